@@ -1,0 +1,7 @@
+// The copy of the input windows' entries that Cancel puts back.
+#pragma once
+
+// The chemical window and the environment window each keep their own half;
+// the halves share no field.
+struct FormSnapshotRecord {
+};

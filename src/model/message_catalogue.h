@@ -1,0 +1,7 @@
+// The program's message texts: titles, prompts and message-box styles.
+#pragma once
+
+#include <string>
+
+struct MessageCatalogue {
+};

@@ -1,0 +1,7 @@
+#include "model/model_state.h"
+
+ModelState& Model()
+{
+    static ModelState instance{};
+    return instance;
+}

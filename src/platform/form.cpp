@@ -1,0 +1,129 @@
+#include "platform/form.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <map>
+
+#include "platform/twips.h"
+
+namespace {
+// Ends a modal loop when its window is hidden.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* watched, QEventLoop* loop) : QObject(watched), loop_(loop)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            loop_->quit();
+        }
+        return false;
+    }
+
+private:
+    QEventLoop* loop_;
+};
+
+std::map<std::string, QPointer<KForm>>& loadedForms()
+{
+    static std::map<std::string, QPointer<KForm>> forms;
+    return forms;
+}
+}  // namespace
+
+KForm::KForm(QWidget* parent) : QDialog(parent) {}
+
+KForm::~KForm()
+{
+    if (!formName_.empty()) {
+        auto& forms = loadedForms();
+        auto it = forms.find(formName_);
+        if (it != forms.end() && (it->second == this || it->second.isNull())) {
+            forms.erase(it);
+        }
+    }
+}
+
+void KForm::ShowModal()
+{
+    QPointer<KForm> self(this);
+    setModal(true);
+    show();
+    raise();
+    activateWindow();
+    // Runs until the window is hidden or destroyed.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    auto* watcher = new HideWatcher(this, &loop);
+    if (self && isVisible()) {
+        loop.exec();
+    }
+    if (self) {
+        delete watcher;
+    }
+}
+
+void KForm::setTwipsGeometry(int left, int top, int width, int height)
+{
+    setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+void KForm::CentreOnScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void KForm::reject()
+{
+    if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
+        cancelButton_->click();
+    }
+}
+
+KForm* FormRegistry::find(const std::string& name)
+{
+    auto& forms = loadedForms();
+    auto it = forms.find(name);
+    if (it == forms.end()) {
+        return nullptr;
+    }
+    if (it->second.isNull()) {
+        forms.erase(it);
+        return nullptr;
+    }
+    return it->second.data();
+}
+
+void FormRegistry::add(const std::string& name, KForm* form)
+{
+    form->formName_ = name;
+    loadedForms()[name] = form;
+}
+
+void FormRegistry::remove(const std::string& name)
+{
+    loadedForms().erase(name);
+}
+
+void FormRegistry::unloadAll()
+{
+    auto& forms = loadedForms();
+    while (!forms.empty()) {
+        QPointer<KForm> form = forms.begin()->second;
+        forms.erase(forms.begin());
+        delete form.data();
+    }
+}

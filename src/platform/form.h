@@ -1,0 +1,82 @@
+// Windows of the program and the registry that loads them on first use.
+//
+// Form<frmX>() returns the one loaded frmX, creating it (and running its
+// Form_Load) when it is not loaded; Unload<frmX>() destroys it. Windows reach
+// each other only through here, through their public controls and the model.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <string>
+
+class QAbstractButton;
+
+class KForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit KForm(QWidget* parent = nullptr);
+    ~KForm() override;
+
+    // Runs once, right after the window is registered, so that the code in it
+    // may itself reach this window through Form<>().
+    virtual void Form_Load() {}
+
+    // Esc presses this button; without one Esc does nothing.
+    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    QAbstractButton* cancelButton() const { return cancelButton_; }
+
+    // Shows the window modally and returns when it is hidden or unloaded.
+    void ShowModal();
+
+    // Places the window's client area in twips (1 twip = 1/15 px at 96 dpi).
+    void setTwipsGeometry(int left, int top, int width, int height);
+    void CentreOnScreen();
+
+    const std::string& formName() const { return formName_; }
+
+protected:
+    void reject() override;
+
+private:
+    friend class FormRegistry;
+    std::string formName_;
+    QPointer<QAbstractButton> cancelButton_;
+};
+
+class FormRegistry {
+public:
+    // The loaded window of that class name, or nullptr.
+    static KForm* find(const std::string& name);
+    static void add(const std::string& name, KForm* form);
+    static void remove(const std::string& name);
+    // Destroys every loaded window (program exit, test tear-down).
+    static void unloadAll();
+};
+
+template <typename T>
+T& Form()
+{
+    const std::string name = T::staticMetaObject.className();
+    if (KForm* loaded = FormRegistry::find(name)) {
+        return *static_cast<T*>(loaded);
+    }
+    T* created = new T();
+    FormRegistry::add(name, created);
+    created->Form_Load();
+    return *created;
+}
+
+template <typename T>
+bool IsLoaded()
+{
+    return FormRegistry::find(T::staticMetaObject.className()) != nullptr;
+}
+
+template <typename T>
+void Unload()
+{
+    if (KForm* loaded = FormRegistry::find(T::staticMetaObject.className())) {
+        FormRegistry::remove(loaded->formName());
+        delete loaded;
+    }
+}

@@ -1,0 +1,47 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+MsgBoxResponder& responder()
+{
+    static MsgBoxResponder installed;
+    return installed;
+}
+int showingCount = 0;
+}  // namespace
+
+void SetMsgBoxResponder(MsgBoxResponder r) { responder() = std::move(r); }
+void ClearMsgBoxResponder() { responder() = nullptr; }
+bool MsgBoxShowing() { return showingCount > 0; }
+
+int MsgBox(const std::string& prompt, int style, const std::string& title)
+{
+    if (responder()) {
+        return responder()(MsgBoxCall{prompt, style, title});
+    }
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(prompt));
+    switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    if ((style & 0x7) == vbOKCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    ++showingCount;
+    const int answer = box.exec();
+    --showingCount;
+    return answer == QMessageBox::Cancel ? vbCancel : vbOK;
+}
