@@ -5,11 +5,10 @@
 // each other only through here, through their public controls and the model.
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 #include <string>
-
-class QAbstractButton;
 
 class KForm : public QDialog {
     Q_OBJECT
