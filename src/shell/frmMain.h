@@ -1,0 +1,87 @@
+// The main window: the hub of the workflow. Three input steps, Compute, five
+// output windows, the calculations document, the simulation tools and the
+// program tools. Its control states are the workflow state.
+#pragma once
+
+#include <QString>
+
+#include "platform/form.h"
+
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class frmMain : public KForm {
+    Q_OBJECT
+public:
+    frmMain();
+
+    void Form_Load() override;
+
+    // Places the six containers for the desktop size.
+    void ResolutionDisplay();
+    // The process-wide starting values.
+    void ProgInitialize();
+
+    void cmdUseID_Click();
+    void cmdChemP_Click();
+    void cmdEnvP_Click();
+    void cmdRunSm_Click();
+    void cmdChemParam_Click();
+    void cmdEnvParam_Click();
+    void cmdResults_Click();
+    void cmdDiag_Click();
+    void cmdCharts_Click();
+    void cmdCalcs_Click();
+    void cmdNewSm_Click();
+    void cmdPrint_Click();
+    void cmdAbout_Click();
+    void cmdHelp_Click();
+    void cmdQuit_Click();
+
+    // The results file (frmMain_save.cpp).
+    void cmdFile_Click();
+    bool SaveFile(const QString& path);
+
+    QGroupBox* fmInputs;
+    QPushButton* cmdUseID;
+    QPushButton* cmdChemP;
+    QPushButton* cmdEnvP;
+    QLabel* Image1;  // pointer, then check, beside Simulation ID
+    QLabel* Image2;  // check beside Chemical Properties
+    QLabel* Image3;  // check beside Environmental Properties
+    QLabel* Image6;  // never shown: holds the check picture
+    QLabel* Image7;  // never shown: holds the pointer picture
+
+    QPushButton* cmdRunSm;
+
+    QGroupBox* fmOutpt;
+    QPushButton* cmdChemParam;
+    QPushButton* cmdEnvParam;
+    QPushButton* cmdResults;
+    QPushButton* cmdDiag;
+    QPushButton* cmdCharts;
+
+    QGroupBox* fmCalc;
+    QPushButton* cmdCalcs;
+
+    QGroupBox* Frame3;
+    QPushButton* cmdNewSm;
+    QPushButton* cmdPrint;
+    QPushButton* cmdFile;
+
+    QGroupBox* Frame2;
+    QPushButton* cmdAbout;
+    QPushButton* cmdHelp;
+    QPushButton* cmdQuit;
+
+protected:
+    // The close box ends the program without asking.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    // The output frame and the simulation tools with their buttons, always together.
+    void setOutputsEnabled(bool enabled);
+};
