@@ -1,0 +1,181 @@
+// The results file's bytes, compared with golden files written for a model
+// state full of distinct values. Set KESMO_UPDATE_GOLDEN=1 to rewrite the
+// golden files after a deliberate change, and read the difference before
+// committing it.
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+#include "shell/latin1_text.h"
+#include "shell/results_file.h"
+#include "shell/results_file_sentinels.h"
+
+namespace {
+
+const std::filesystem::path GoldenFolder =
+    std::filesystem::path(__FILE__).parent_path() / ".." / "fixtures" / "results_file";
+
+const SaveTimestamp FixedMoment{"02/01/2025", "03:04"};
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The first line where the two texts part, to make a failure readable.
+std::string FirstDifference(const std::string& expected, const std::string& actual)
+{
+    std::istringstream e(expected);
+    std::istringstream a(actual);
+    std::string el;
+    std::string al;
+    for (int n = 1;; ++n) {
+        const bool more_e = static_cast<bool>(std::getline(e, el));
+        const bool more_a = static_cast<bool>(std::getline(a, al));
+        if (!more_e && !more_a) {
+            return "texts differ only in their last bytes";
+        }
+        if (el != al || more_e != more_a) {
+            return "line " + std::to_string(n) + "\n  expected: [" + (more_e ? el : "<end>") +
+                   "]\n  actual:   [" + (more_a ? al : "<end>") + "]";
+        }
+    }
+}
+
+struct GoldenCase {
+    const char* file;
+    std::function<void(ModelState&)> setUp;
+};
+
+ModelState SentinelState()
+{
+    ModelState m{};
+    sentinels::FillNumbers(m);
+    sentinels::FillTransferHalfTimeDays(m);
+    sentinels::AddSpecialValues(m);
+    sentinels::SetGlyphs(m);
+    m.SimID = "Lake run 7";
+    m.ChemName = "Naphthalene (C\u2081\u2080H\u2088)";  // subscripts are not Latin-1
+    m.EnvName = "R\u00E9gion Est";
+    return m;
+}
+
+class ResultsFileGolden : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(ResultsFileGolden, MatchesGoldenFile)
+{
+    ModelState m = SentinelState();
+    GetParam().setUp(m);
+    const std::string actual = ResultsFileText(m, FixedMoment);
+
+    const std::filesystem::path golden = GoldenFolder / GetParam().file;
+    if (std::getenv("KESMO_UPDATE_GOLDEN") != nullptr) {
+        std::filesystem::create_directories(GoldenFolder);
+        std::ofstream(golden, std::ios::binary) << actual;
+    }
+    const std::string expected = ReadBytes(golden);
+    ASSERT_FALSE(expected.empty()) << "missing golden file " << golden;
+    EXPECT_TRUE(expected == actual) << GetParam().file << ": " << FirstDifference(expected, actual);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ResultsFileGolden,
+    testing::Values(
+        // Solid at the data temperature, comments, both scenario blocks.
+        GoldenCase{"type1_solid_water_comments.csv",
+                   [](ModelState& m) {
+                       m.ChemType = 1;
+                       m.DataTempC = 25;
+                       m.MeltingPoint = 80.5f;
+                       m.SimComment = "Spring \u2013 sample B, d\u00E9j\u00E0 vu";
+                   }},
+        // Melting point at the data temperature: no fugacity ratio lines;
+        // no comments line; no water block.
+        GoldenCase{"type1_liquid_no_water.csv",
+                   [](ModelState& m) {
+                       m.ChemType = 1;
+                       m.DataTempC = 25;
+                       m.MeltingPoint = 25;
+                       m.Area[Water] = 0;
+                   }},
+        // A comma in the ID splits its cell.
+        GoldenCase{"type2_water_comma_in_id.csv",
+                   [](ModelState& m) {
+                       m.ChemType = 2;
+                       m.SimID = "Lake run 7, second try";
+                   }},
+        GoldenCase{"type3_water.csv", [](ModelState& m) { m.ChemType = 3; }}),
+    [](const testing::TestParamInfo<GoldenCase>& info) {
+        std::string name = std::filesystem::path(info.param.file).stem().string();
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    });
+
+TEST(ResultsFileLines, EveryLineEndsInCrLfAndTheFileEndsWithAnEmptyLine)
+{
+    const std::string text = ResultsFileText(SentinelState(), FixedMoment);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at byte " << i;
+        } else if (text[i] == '\r') {
+            ASSERT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "bare CR at byte " << i;
+        }
+    }
+    EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
+}
+
+struct NumberCase {
+    const char* what;
+    std::string actual;
+    const char* expected;
+};
+
+TEST(ResultsNumberRule, BlanksAndPrecision)
+{
+    const NumberCase cases[] = {
+        {"zero", ResultsNumber(0.0f), " 0 "},
+        {"positive 32-bit", ResultsNumber(2.5f), " 2.5 "},
+        {"negative: no leading blank", ResultsNumber(-1.5f), "-1.5 "},
+        {"infinite value in 32 bits", ResultsNumber(1e11f), " 1E+11 "},
+        {"32-bit: 7 digits", ResultsNumber(static_cast<float>(1.0 / 3)), " 0.3333333 "},
+        {"64-bit: 15 digits", ResultsNumber(1.0 / 3), " 0.333333333333333 "},
+        {"negative 64-bit", ResultsNumber(-0.75), "-0.75 "},
+        {"VZ total before a run", ResultsNumber(std::optional<double>{}), ""},
+        {"VZ total at 32 bits", ResultsNumber(std::optional<double>{0.1f}), " 0.1 "},
+        {"VZ total beyond 32 bits",
+         ResultsNumber(std::optional<double>{std::numeric_limits<float>::max() * 10.0}),
+         " 3.40282346638529E+39 "},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+    }
+}
+
+TEST(Latin1FromUtf8, OneByteForEachCharacter)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain ASCII, 1.5", "plain ASCII, 1.5"},
+        {"\u00B0C m\u00B2 m\u00B3 \u00B5g", "\xB0" "C m\xB2 m\xB3 \xB5g"},
+        {"\u00FF", "\xFF"},
+        {"en\u2013dash", "en?dash"},
+        {"emoji \U0001F600.", "emoji ?."},
+        {"lone \xFF byte", "lone ? byte"},
+        {"cut \xC3", "cut ?"},
+        {"overlong \xE0\x80\xAF", "overlong ?"},
+        {"surrogate \xED\xA0\x80", "surrogate ?"},
+    };
+    for (const auto& [utf8, latin1] : cases) {
+        EXPECT_EQ(Latin1FromUtf8(utf8), latin1) << utf8;
+    }
+}
+
+}  // namespace
