@@ -21,7 +21,10 @@ void ExpectSameResults(const ModelState& a, const ModelState& b, double toleranc
     };
     for (int s : {EmitToAir, EmitToWater}) {
         for (int c : {Air, Water, Soil, Sediment, Vegetation}) {
-            const std::string at = "s" + std::to_string(s) + " c" + std::to_string(c);
+            std::string at = "scenario ";
+            at += std::to_string(s);
+            at += ", compartment ";
+            at += std::to_string(c);
             near(a.AmountMol[s][c], b.AmountMol[s][c], "AmountMol " + at);
             near(a.ConcG[s][c], b.ConcG[s][c], "ConcG " + at);
             near(a.ReactionRateMol[s][c], b.ReactionRateMol[s][c], "ReactionRateMol " + at);
