@@ -1,0 +1,20 @@
+// The desktop side of saving the results file: the moment of the save in the
+// user's date and time forms, and a write that never leaves a file half done.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "shell/results_file.h"
+
+// Now, as the user's short date form and short time form write it.
+SaveTimestamp SaveTimestampNow();
+
+struct FileWriteOutcome {
+    bool ok = false;
+    QString error;  // why the write failed; empty on success
+};
+
+// Writes the bytes to a temporary file beside the path and puts it in place
+// only once every byte is on disk, so a failure keeps any earlier file whole.
+FileWriteOutcome WriteFileAtomically(const QString& path, const std::string& bytes);
