@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int DefaultHalfPoints = 24;  // RTF's default size, 12 pt
 constexpr double TwipsPerPixel = 15.0;
+constexpr int DefaultTabTwips = 720;  // RTF's default tab width, half an inch
 
 struct CharState {
     bool bold = false;
@@ -97,12 +99,13 @@ const std::unordered_map<std::string, char16_t>& SymbolWords()
 class RtfParser {
 public:
     RtfParser(const QByteArray& rtf, QTextDocument& document)
-        : in_(rtf), cursor_(&document)
+        : in_(rtf), document_(document), cursor_(&document)
     {
     }
 
     void run()
     {
+        setTabWidth(DefaultTabTwips);
         while (pos_ < in_.size() && !finished_) {
             const char c = in_[pos_++];
             switch (c) {
@@ -298,6 +301,8 @@ private:
             ch.colour = param;
         } else if (word == "plain") {
             ch = CharState{};
+        } else if (word == "deftab") {
+            setTabWidth(param);
         } else if (word == "deff") {
             defaultFont_ = param;
         } else if (word == "pard") {
@@ -322,6 +327,15 @@ private:
             para.afterTwips = param;
         }
         // Any other control word changes nothing we show.
+    }
+
+    void setTabWidth(int twips)
+    {
+        if (twips > 0) {
+            QTextOption option = document_.defaultTextOption();
+            option.setTabStopDistance(twips / TwipsPerPixel);
+            document_.setDefaultTextOption(option);
+        }
     }
 
     void colourComponent(const std::string& word, int param)
@@ -432,6 +446,7 @@ private:
     }
 
     const QByteArray& in_;
+    QTextDocument& document_;
     QTextCursor cursor_;
     qsizetype pos_ = 0;
     bool finished_ = false;

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -157,6 +158,16 @@ TEST(RtfReader, MissingFileSaysWhich)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
     EXPECT_TRUE(document.isEmpty());
+}
+
+// Tab stops fall every half inch unless the document says otherwise.
+TEST(RtfReader, TabStopsFromDeftab)
+{
+    QTextDocument document;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1 a\tab b})", document).ok);
+    EXPECT_DOUBLE_EQ(document.defaultTextOption().tabStopDistance(), 48.0);
+    ASSERT_TRUE(ReadRtf(R"({\rtf1\deftab360 a\tab b})", document).ok);
+    EXPECT_DOUBLE_EQ(document.defaultTextOption().tabStopDistance(), 24.0);
 }
 
 TEST(RtfReader, UnclosedGroupsKeepTheirText)
