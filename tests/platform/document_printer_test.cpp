@@ -1,0 +1,104 @@
+#include "platform/document_printer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "platform/msgbox.h"
+#include "platform/pdf_text.h"
+
+namespace {
+
+class DocumentPrinter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        pdf = folder.filePath("printed.pdf");
+        SetPdfFileResponder([this] {
+            ++asked;
+            return pdf;
+        });
+        SetMsgBoxResponder([this](const MsgBoxCall& call) {
+            messages.push_back(call);
+            return int(vbOK);
+        });
+    }
+    void TearDown() override
+    {
+        ClearPdfFileResponder();
+        ClearMsgBoxResponder();
+    }
+
+    QTemporaryDir folder;
+    QString pdf;
+    int asked = 0;
+    std::vector<MsgBoxCall> messages;
+};
+
+TEST_F(DocumentPrinter, WholeDocumentWhenNothingIsSelected)
+{
+    QTextDocument document;
+    document.setPlainText("Alpha paragraph\nBeta paragraph");
+    EXPECT_EQ(PrintDocument(document, QTextDocumentFragment()), PrintOutcome::Printed);
+    EXPECT_EQ(asked, 1);
+    const QStringList words = Words(PdfText(pdf));
+    EXPECT_TRUE(words.contains("Alpha"));
+    EXPECT_TRUE(words.contains("Beta"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DocumentPrinter, SelectionPrintsOnlyTheSelection)
+{
+    QTextDocument document;
+    document.setPlainText("Alpha paragraph\nBeta paragraph\nGamma paragraph");
+    QTextCursor cursor(&document);
+    cursor.setPosition(document.toPlainText().indexOf("Beta"));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    EXPECT_EQ(PrintDocument(document, cursor.selection()), PrintOutcome::Printed);
+    const QStringList words = Words(PdfText(pdf));
+    EXPECT_TRUE(words.contains("Beta"));
+    EXPECT_FALSE(words.contains("Alpha"));
+    EXPECT_FALSE(words.contains("Gamma"));
+}
+
+TEST_F(DocumentPrinter, LongDocumentKeepsEveryPage)
+{
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i) {
+        lines << QStringLiteral("Line%1").arg(i);
+    }
+    QTextDocument document;
+    document.setPlainText(lines.join('\n'));
+    ASSERT_EQ(PrintDocument(document, QTextDocumentFragment()), PrintOutcome::Printed);
+    const QStringList words = Words(PdfText(pdf));
+    EXPECT_TRUE(words.contains("Line1"));
+    EXPECT_TRUE(words.contains("Line150"));
+    EXPECT_TRUE(words.contains("Line300"));
+}
+
+TEST_F(DocumentPrinter, NoFileNamedPrintsNothing)
+{
+    SetPdfFileResponder([] { return QString(); });
+    QTextDocument document;
+    document.setPlainText("Alpha");
+    EXPECT_EQ(PrintDocument(document, QTextDocumentFragment()), PrintOutcome::Cancelled);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DocumentPrinter, FileThatCannotBeWrittenIsReported)
+{
+    pdf = folder.filePath("no/such/folder/printed.pdf");
+    QTextDocument document;
+    document.setPlainText("Alpha");
+    EXPECT_EQ(PrintDocument(document, QTextDocumentFragment()), PrintOutcome::Failed);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].prompt.find(pdf.toStdString()), std::string::npos) << messages[0].prompt;
+}
+
+}  // namespace
