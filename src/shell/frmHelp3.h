@@ -1,0 +1,26 @@
+// The large help viewer: the main window, About, the input windows and their new-record dialogs, chemical parameters, results and print.
+// It shows the document of the key in HelpTopic (help_keys.h).
+#pragma once
+
+#include "platform/form.h"
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+class frmHelp3 : public KForm {
+    Q_OBJECT
+public:
+    frmHelp3();
+    void Form_Load() override;
+
+    // Title and document of the key in HelpTopic; an unknown key shows nothing.
+    void SetFile();
+    // Gives the caller's title strip its colour back.
+    void ResetColour();
+    void cmdClose_Click();
+
+    QLabel* Label1;
+    QTextBrowser* RichTextBox1;
+    QPushButton* cmdClose;
+};

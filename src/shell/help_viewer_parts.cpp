@@ -1,0 +1,103 @@
+#include "shell/help_viewer_parts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+#include "model/model.h"
+#include "platform/colours.h"
+#include "platform/form.h"
+#include "platform/form_font.h"
+#include "platform/hourglass.h"
+#include "platform/program_folder.h"
+#include "platform/rtf_reader.h"
+#include "platform/title_strip.h"
+#include "platform/twips.h"
+
+void MakeFixedDialog(KForm* window, const QString& caption, int widthTwips, int heightTwips)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setWindowTitle(caption);
+    window->setTwipsGeometry(0, 0, widthTwips, heightTwips);
+    window->setFixedSize(window->size());
+}
+
+QLabel* AddTitleStrip(QWidget* window, int left, int top, int width, int height, double points)
+{
+    auto* label = new QLabel(window);
+    label->setObjectName("Label1");
+    PlaceTwips(label, left, top, width, height);
+    MakeTitleStrip(label);
+    if (points > 0) {
+        label->setFont(FormFont(points, true));
+    }
+    return label;
+}
+
+QTextBrowser* AddDocumentBox(QWidget* window, int left, int top, int width, int height)
+{
+    auto* box = new QTextBrowser(window);
+    box->setObjectName("RichTextBox1");
+    PlaceTwips(box, left, top, width, height);
+    box->setOpenLinks(false);
+    return box;
+}
+
+QPushButton* AddButton(QWidget* window, const char* name, const QString& caption, int left, int top,
+                       int width, int height, double points)
+{
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(name);
+    PlaceTwips(button, left, top, width, height);
+    if (points > 0) {
+        button->setFont(FormFont(points, true));
+    }
+    return button;
+}
+
+void ShowDocument(QTextBrowser* box, std::string_view relativePath)
+{
+    SetBackColour(box, QApplication::palette().color(QPalette::Base));
+    const QString path = ProgramPath(relativePath);
+    const RtfReadResult read = ReadRtfFile(path, *box->document());
+    if (!read.ok) {
+        box->setPlainText(QStringLiteral("This document could not be shown.\n") + read.error);
+    }
+    box->moveCursor(QTextCursor::Start);
+}
+
+void ShowHelpKey(HelpViewer kind, QLabel* title, QTextBrowser* box)
+{
+    SetBackColour(box, QApplication::palette().color(QPalette::Base));
+    const ModelState& m = Model();
+    if (const HelpKey* row = FindHelpKey(m.HelpTopic, kind)) {
+        title->setText(QString::fromUtf8(row->title.data(), qsizetype(row->title.size())));
+        ShowDocument(box, HelpDocument(*row, m.RecordKind));
+    }
+}
+
+void RestoreCallerStrip(HelpViewer kind)
+{
+    const ModelState& m = Model();
+    if (const HelpKey* row = FindHelpKey(m.HelpTopic, kind)) {
+        HourglassGuard hourglass;
+        RestoreHelpCaller(*row, m.RecordKind);
+    }
+}
+
+void EndHelpViewer(KForm* viewer)
+{
+    UnloadSoon(viewer);
+    Model().HelpTopic.clear();
+}
+
+void UnloadSoon(KForm* window)
+{
+    if (FormRegistry::find(window->formName()) == window) {
+        FormRegistry::remove(window->formName());
+    }
+    window->hide();
+    window->deleteLater();
+}
