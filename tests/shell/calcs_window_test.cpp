@@ -1,0 +1,94 @@
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "platform/document_printer.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/pdf_text.h"
+#include "platform/rtf_reader.h"
+#include "shell/frmCalcs.h"
+
+namespace {
+
+class CalcsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        pdf = folder.filePath("calcs.pdf");
+        SetPdfFileResponder([this] { return pdf; });
+        SetMsgBoxResponder([this](const MsgBoxCall& call) {
+            messages.push_back(call);
+            return int(vbOK);
+        });
+    }
+    void TearDown() override
+    {
+        FormRegistry::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ClearPdfFileResponder();
+        ClearMsgBoxResponder();
+    }
+
+    QTemporaryDir folder;
+    QString pdf;
+    std::vector<MsgBoxCall> messages;
+};
+
+TEST_F(CalcsWindow, ShowsTheCalculationsDocument)
+{
+    frmCalcs& calcs = Form<frmCalcs>();
+    EXPECT_EQ(calcs.Label1->text(), "Level III Model Calculations");
+    QTextDocument expected;
+    ASSERT_TRUE(ReadRtfFile(QCoreApplication::applicationDirPath() + "/HelpFile/Calcs.rtf", expected).ok);
+    EXPECT_FALSE(calcs.RichTextBox1->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(calcs.RichTextBox1->toPlainText(), expected.toPlainText());
+
+    calcs.cmdClose->click();
+    EXPECT_FALSE(IsLoaded<frmCalcs>());
+}
+
+TEST_F(CalcsWindow, PrintWithNothingSelectedPrintsTheWholeDocument)
+{
+    frmCalcs& calcs = Form<frmCalcs>();
+    const QStringList shown = Words(calcs.RichTextBox1->toPlainText());
+    ASSERT_FALSE(shown.isEmpty());
+
+    calcs.cmdPrint->click();
+    EXPECT_TRUE(messages.empty());
+    const QStringList printed = Words(PdfText(pdf));
+    // Every plain word of the document reaches the paper, the last page too.
+    for (const QString& word : shown) {
+        static const QRegularExpression plainWord("^[A-Za-z]{4,}$");
+        if (plainWord.match(word).hasMatch()) {
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString();
+        }
+    }
+}
+
+TEST_F(CalcsWindow, PrintWithASelectionPrintsOnlyTheSelection)
+{
+    frmCalcs& calcs = Form<frmCalcs>();
+    ReadRtf(R"({\rtf1 {\b Fugacity} first paragraph\par Persistence second paragraph\par Distance third})",
+            *calcs.RichTextBox1->document());
+    QTextCursor cursor = calcs.RichTextBox1->textCursor();
+    cursor.setPosition(calcs.RichTextBox1->toPlainText().indexOf("Persistence"));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    calcs.RichTextBox1->setTextCursor(cursor);
+
+    calcs.cmdPrint->click();
+    const QStringList printed = Words(PdfText(pdf));
+    EXPECT_TRUE(printed.contains("Persistence"));
+    EXPECT_TRUE(printed.contains("second"));
+    EXPECT_FALSE(printed.contains("Fugacity"));
+    EXPECT_FALSE(printed.contains("Distance"));
+}
+
+}  // namespace
