@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <locale>
+#include <stdexcept>
 #include <sstream>
 
 #include "shell/latin1_text.h"
@@ -53,6 +55,8 @@ struct GoldenCase {
     const char* file;
     std::function<void(ModelState&)> setUp;
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.file; }
 
 ModelState SentinelState()
 {
@@ -131,6 +135,21 @@ TEST(ResultsFileLines, EveryLineEndsInCrLfAndTheFileEndsWithAnEmptyLine)
         }
     }
     EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
+}
+
+TEST(ResultsFileLines, DecimalCommaLocaleChangesNoNumber)
+{
+    const ModelState m = SentinelState();
+    const std::string plain = ResultsFileText(m, FixedMoment);
+    const std::locale saved;
+    try {
+        std::locale::global(std::locale("de_DE.UTF-8"));  // sets the C locale too
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    }
+    const std::string german = ResultsFileText(m, FixedMoment);
+    std::locale::global(saved);
+    EXPECT_TRUE(plain == german) << FirstDifference(plain, german);
 }
 
 struct NumberCase {
