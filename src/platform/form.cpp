@@ -118,6 +118,27 @@ void FormRegistry::remove(const std::string& name)
     loadedForms().erase(name);
 }
 
+void FormRegistry::unload(const std::string& name)
+{
+    if (KForm* loaded = find(name)) {
+        remove(name);
+        delete loaded;
+    }
+}
+
+void FormRegistry::closeAllLater()
+{
+    auto& forms = loadedForms();
+    while (!forms.empty()) {
+        QPointer<KForm> form = forms.begin()->second;
+        forms.erase(forms.begin());
+        if (form) {
+            form->hide();
+            form->deleteLater();
+        }
+    }
+}
+
 void FormRegistry::unloadAll()
 {
     auto& forms = loadedForms();

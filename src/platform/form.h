@@ -48,8 +48,14 @@ public:
     static KForm* find(const std::string& name);
     static void add(const std::string& name, KForm* form);
     static void remove(const std::string& name);
+    // Destroys the loaded window of that class name, if any: lets a window
+    // unload another one whose class it does not know.
+    static void unload(const std::string& name);
     // Destroys every loaded window (program exit, test tear-down).
     static void unloadAll();
+    // Hides every loaded window and forgets it at once, destroying it when
+    // control returns to the event loop (safe from the windows' own handlers).
+    static void closeAllLater();
 };
 
 template <typename T>

@@ -1,0 +1,100 @@
+#include "shell/frmAbout.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "platform/command_button.h"
+#include "platform/form_font.h"
+#include "platform/hourglass.h"
+#include "platform/picture.h"
+#include "platform/twips.h"
+#include "shell/frmMain.h"
+#include "shell/product_texts.h"
+
+namespace {
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    PlaceTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+const char* const ModelReference =
+    "About the model\n"
+    "\n"
+    "A Level III fugacity mass balance: steady state, not at equilibrium,\n"
+    "over air, water, soil, sediment and vegetation,\n"
+    "for a unit emission to air and to water.";
+
+const char* const MakerAndCredits =
+    "The Kesmo project\n"
+    "Help and documents: the HelpFile folder\n"
+    "beside the program\n"
+    "\n"
+    "With thanks to all who tested this version.";
+}  // namespace
+
+frmAbout::frmAbout()
+{
+    // No caption and no close box: Close is the way out.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(Twips(6915), Twips(5955));
+    setFont(FormFont(8.25));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(Frame1, 480, 240, 5895, 5175);
+
+    imgIcon = MakeLabel(Frame1, "imgIcon", {1680, 360, 495, 495});
+    imgIcon->setScaledContents(true);
+
+    Label1 = MakeLabel(Frame1, "Label1", {2520, 360, 1815, 495});
+    Label1->setFont(FormFont(24, true));
+    Label1->setText(QString::fromUtf8(ProductName));
+
+    Label3 = MakeLabel(Frame1, "Label3", {360, 1080, 5175, 735});
+    Label3->setFont(FormFont(9.75, true));
+    Label7 = MakeLabel(Frame1, "Label7", {600, 1680, 4695, 615});
+
+    CmdNFeat = new CommandButton(QStringLiteral("New Features"), Frame1);
+    CmdNFeat->setObjectName(QStringLiteral("CmdNFeat"));
+    PlaceTwips(CmdNFeat, 2280, 2210, 1335, 375);
+
+    Label4 = MakeLabel(Frame1, "Label4", {240, 2640, 5415, 975});
+    Label5 = MakeLabel(Frame1, "Label5", {840, 3720, 4215, 1335});
+
+    cmdClose = new CommandButton(QStringLiteral("C&lose"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    PlaceTwips(cmdClose, 3000, 5520, 855, 375);
+    cmdClose->setFont(FormFont(9.75, true));
+    cmdClose->setDefault(true);
+
+    connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
+    connect(CmdNFeat, &QPushButton::clicked, this, &frmAbout::CmdNFeat_Click);
+}
+
+void frmAbout::Form_Load()
+{
+    HourglassGuard hourglass;
+    CentreOnScreen();
+    imgIcon->setPixmap(LoadPicture("\\Images\\Kesmo.ico"));
+    Label3->setText(QString::fromUtf8(ProductLongTitle));
+    Label7->setText(QString::fromUtf8(RightsNotice) + QLatin1Char('\n') + QString::fromUtf8(VersionLine));
+    Label4->setText(QString::fromUtf8(ModelReference));
+    Label5->setText(QString::fromUtf8(MakerAndCredits));
+}
+
+void frmAbout::cmdClose_Click()
+{
+    Unload<frmAbout>();
+    Form<frmMain>().cmdHelp->setFocus();
+}
+
+void frmAbout::CmdNFeat_Click()
+{
+    // Sets HelpTopic "FEATURES" and opens the large help viewer over this
+    // window once the viewer is part of the program.
+}

@@ -1,0 +1,304 @@
+#include "shell/frmMain.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <array>
+#include <exception>
+#include <string>
+
+#include "model/model.h"
+#include "platform/command_button.h"
+#include "platform/form_font.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/picture.h"
+#include "platform/program_end.h"
+#include "platform/program_folder.h"
+#include "platform/screen.h"
+#include "platform/twips.h"
+#include "shell/frmAbout.h"
+#include "shell/frmUseID.h"
+#include "shell/main_window_layout.h"
+#include "shell/workflow_texts.h"
+
+namespace {
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect twips, const QFont& font)
+{
+    auto* button = new CommandButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
+    button->setFont(font);
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, QRect twips, const QFont& font)
+{
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    PlaceTwips(frame, twips.x(), twips.y(), twips.width(), twips.height());
+    frame->setFont(font);
+    return frame;
+}
+
+QLabel* MakePicture(QWidget* parent, const char* name, int left, int top)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QString::fromLatin1(name));
+    PlaceTwips(picture, left, top, 480, 480);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+// A one-character glyph (degree, superscripts, micro) as UTF-8 text.
+std::string Glyph(char16_t code) { return QString(QChar(code)).toStdString(); }
+}  // namespace
+
+frmMain::frmMain()
+{
+    setWindowTitle(QStringLiteral("Kesmo"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(false);
+    setFont(FormFont(8.25));
+    resize(Twips(9750), Twips(6700));
+    buildControls();
+}
+
+void frmMain::buildControls()
+{
+    const QFont frameFont = FormFont(12, true);
+    const QFont stepFont = FormFont(8.25, true);
+    const QFont toolFont = FormFont(8.25);
+
+    // Created in the order of the workflow, which is also the Tab order.
+    fmInputs = MakeFrame(this, "fmInputs", "MODEL INPUT", {120, 315, 3015, 5895}, frameFont);
+    cmdUseID = MakeButton(fmInputs, "cmdUseID", "Simulation ID", {720, 840, 2055, 735}, stepFont);
+    cmdChemP = MakeButton(fmInputs, "cmdChemP", "Chemical Properties", {720, 2520, 2055, 735}, stepFont);
+    cmdEnvP = MakeButton(fmInputs, "cmdEnvP", "Environmental Properties", {720, 4200, 2055, 735}, stepFont);
+    Image1 = MakePicture(fmInputs, "Image1", 120, 1080);
+    Image2 = MakePicture(fmInputs, "Image2", 120, 2640);
+    Image3 = MakePicture(fmInputs, "Image3", 120, 4320);
+    Image6 = MakePicture(fmInputs, "Image6", 135, 600);
+    Image7 = MakePicture(fmInputs, "Image7", 840, 360);
+    Image6->hide();
+    Image7->hide();
+
+    cmdRunSm = MakeButton(this, "cmdRunSm", "Compute       -->", {3375, 3045, 975, 617}, stepFont);
+
+    fmOutpt = MakeFrame(this, "fmOutpt", "MODEL OUTPUT", {4620, 315, 2655, 5895}, frameFont);
+    cmdChemParam = MakeButton(fmOutpt, "cmdChemParam", "Chemical Parameters", {360, 780, 1935, 495}, stepFont);
+    cmdEnvParam = MakeButton(fmOutpt, "cmdEnvParam", "Environment Parameters", {360, 1800, 1935, 495}, stepFont);
+    cmdResults = MakeButton(fmOutpt, "cmdResults", "Results", {360, 2880, 1935, 495}, stepFont);
+    cmdDiag = MakeButton(fmOutpt, "cmdDiag", "Diagram", {360, 3960, 1935, 495}, stepFont);
+    cmdCharts = MakeButton(fmOutpt, "cmdCharts", "Charts", {360, 4920, 1935, 495}, stepFont);
+
+    fmCalc = MakeFrame(this, "fmCalc", "Calculations", {7455, 370, 2055, 1005}, toolFont);
+    cmdCalcs = MakeButton(fmCalc, "cmdCalcs", "&Display", {360, 360, 1335, 375}, toolFont);
+
+    Frame3 = MakeFrame(this, "Frame3", "Simulation Tools", {7455, 1800, 2055, 1935}, toolFont);
+    cmdNewSm = MakeButton(Frame3, "cmdNewSm", "&New Simulation", {360, 360, 1335, 375}, toolFont);
+    cmdPrint = MakeButton(Frame3, "cmdPrint", "&Print Simulation", {360, 840, 1335, 375}, toolFont);
+    cmdFile = MakeButton(Frame3, "cmdFile", "&Save To File", {360, 1320, 1335, 375}, toolFont);
+
+    Frame2 = MakeFrame(this, "Frame2", "Program Tools", {7455, 4275, 2055, 1935}, toolFont);
+    cmdAbout = MakeButton(Frame2, "cmdAbout", "&About...", {360, 360, 1335, 375}, toolFont);
+    cmdHelp = MakeButton(Frame2, "cmdHelp", "&Help", {360, 855, 1335, 375}, toolFont);
+    cmdQuit = MakeButton(Frame2, "cmdQuit", "&Quit", {360, 1320, 1335, 375}, toolFont);
+
+    connect(cmdUseID, &QPushButton::clicked, this, &frmMain::cmdUseID_Click);
+    connect(cmdChemP, &QPushButton::clicked, this, &frmMain::cmdChemP_Click);
+    connect(cmdEnvP, &QPushButton::clicked, this, &frmMain::cmdEnvP_Click);
+    connect(cmdRunSm, &QPushButton::clicked, this, &frmMain::cmdRunSm_Click);
+    connect(cmdChemParam, &QPushButton::clicked, this, &frmMain::cmdChemParam_Click);
+    connect(cmdEnvParam, &QPushButton::clicked, this, &frmMain::cmdEnvParam_Click);
+    connect(cmdResults, &QPushButton::clicked, this, &frmMain::cmdResults_Click);
+    connect(cmdDiag, &QPushButton::clicked, this, &frmMain::cmdDiag_Click);
+    connect(cmdCharts, &QPushButton::clicked, this, &frmMain::cmdCharts_Click);
+    connect(cmdCalcs, &QPushButton::clicked, this, &frmMain::cmdCalcs_Click);
+    connect(cmdNewSm, &QPushButton::clicked, this, &frmMain::cmdNewSm_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmMain::cmdPrint_Click);
+    connect(cmdFile, &QPushButton::clicked, this, &frmMain::cmdFile_Click);
+    connect(cmdAbout, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
+}
+
+void frmMain::Form_Load()
+{
+    InitMessages(Model());
+    SetMousePointer(MousePointer::Hourglass);
+    move(0, 0);
+    setWindowState(windowState() | Qt::WindowMaximized);  // opened maximized; restoring goes to 0, 0
+    setWindowIcon(LoadIcon("\\Images\\Kesmo.ico"));
+    const QPixmap check = LoadPicture("\\Images\\Check.ico");
+    Image2->setPixmap(check);
+    Image3->setPixmap(check);
+    Image6->setPixmap(check);
+    Image7->setPixmap(LoadPicture("\\Images\\Point.ico"));
+    ResolutionDisplay();
+
+    for (QWidget* control : std::array<QWidget*, 13>{cmdChemP, cmdEnvP, fmOutpt, cmdChemParam, cmdEnvParam,
+                                                      cmdResults, cmdDiag, cmdCharts, cmdRunSm, Frame3, cmdPrint,
+                                                      cmdNewSm, cmdFile}) {
+        control->setEnabled(false);
+    }
+    Image1->show();
+    Image1->setPixmap(Image7->pixmap());
+    Image2->hide();
+    Image3->hide();
+    ProgInitialize();
+    SetMousePointer(MousePointer::Default);
+}
+
+void frmMain::ResolutionDisplay()
+{
+    const ContainerPositions& at = ContainerPositionsFor(GetScreenResolution());
+    MoveTwips(fmInputs, at.fmInputs.x(), at.fmInputs.y());
+    MoveTwips(cmdRunSm, at.cmdRunSm.x(), at.cmdRunSm.y());
+    MoveTwips(fmOutpt, at.fmOutpt.x(), at.fmOutpt.y());
+    MoveTwips(fmCalc, at.fmCalc.x(), at.fmCalc.y());
+    MoveTwips(Frame3, at.Frame3.x(), at.Frame3.y());
+    MoveTwips(Frame2, at.Frame2.x(), at.Frame2.y());
+}
+
+void frmMain::ProgInitialize()
+{
+    ModelState& m = Model();
+    m.DatabasePath = ProgramPath("/DataFile/Kesmodata.db").toStdString();
+    m.DegreeSign = Glyph(176);
+    m.CubedSign = Glyph(179);
+    m.SquaredSign = Glyph(178);
+    m.MicroSign = Glyph(181);
+    m.TakeSnapshot = false;
+    m.RestoreSnapshot = 0;
+    m.HelpTopic.clear();
+    m.DbOpMode.clear();
+    m.SaveFileCount = 1;
+}
+
+void frmMain::setOutputsEnabled(bool enabled)
+{
+    for (QWidget* control : std::array<QWidget*, 10>{fmOutpt, cmdChemParam, cmdEnvParam, cmdResults, cmdDiag,
+                                                      cmdCharts, Frame3, cmdPrint, cmdNewSm, cmdFile}) {
+        control->setEnabled(enabled);
+    }
+}
+
+void frmMain::cmdUseID_Click()
+{
+    {
+        HourglassGuard hourglass;
+        setOutputsEnabled(false);
+    }
+    Form<frmUseID>().ShowModal();
+}
+
+void frmMain::cmdChemP_Click()
+{
+    HourglassGuard hourglass;
+    setOutputsEnabled(false);
+    // The chemical window (with its snapshot when a chemical was accepted
+    // before, !Image2->isHidden()) opens here once it is part of the program.
+}
+
+void frmMain::cmdEnvP_Click()
+{
+    HourglassGuard hourglass;
+    setOutputsEnabled(false);
+    // The environment window (snapshot when !Image3->isHidden(), then its two
+    // air-density labels set from PhaseDensity[Air][PhaseAir] with "#.###")
+    // opens here once it is part of the program.
+}
+
+void frmMain::cmdRunSm_Click()
+{
+    std::string failure;
+    {
+        HourglassGuard hourglass;
+        // The outputs open only on a run that completed: a failed step leaves
+        // half-written results that must not be shown.
+        try {
+            RunModel(Model());
+            ConvertTimeUnits(Model());
+            CalcDisplayUnits(Model());
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        setOutputsEnabled(failure.empty());
+        if (failure.empty()) {
+            cmdChemParam->setFocus();
+        }
+    }
+    if (!failure.empty()) {
+        Model().MsgAnswer = std::to_string(MsgBox(ComputeFailedPrompt(failure), vbOKOnly + vbExclamation,
+                                                  ComputeFailedTitle));
+        cmdRunSm->setFocus();
+    }
+}
+
+// The output windows open from these once they are part of the program.
+void frmMain::cmdChemParam_Click() {}
+void frmMain::cmdEnvParam_Click() {}
+void frmMain::cmdResults_Click() {}
+void frmMain::cmdDiag_Click() {}
+void frmMain::cmdCharts_Click() {}
+
+void frmMain::cmdCalcs_Click() {}
+
+void frmMain::cmdPrint_Click()
+{
+    // The print dialog opens here once it is part of the program, after its
+    // two name labels, ID box and comments box are set from the model state.
+}
+
+void frmMain::cmdAbout_Click() { Form<frmAbout>().ShowModal(); }
+
+void frmMain::cmdHelp_Click()
+{
+    // Sets HelpTopic "MAIN" and opens the large help viewer once it is part
+    // of the program (the key must not be left set without a viewer to clear it).
+}
+
+void frmMain::cmdNewSm_Click()
+{
+    const int answer = MsgBox(NewSimulationPrompt, vbOKCancel + vbQuestion, NewSimulationTitle);
+    Model().MsgAnswer = std::to_string(answer);
+    if (answer != vbOK) {
+        cmdPrint->setFocus();
+        return;
+    }
+    HourglassGuard hourglass;
+    cmdUseID->setEnabled(true);
+    cmdChemP->setEnabled(false);
+    cmdEnvP->setEnabled(false);
+    Model().SimID.clear();
+    Model().SimComment.clear();
+    for (QWidget* control : std::array<QWidget*, 11>{fmOutpt, cmdChemParam, cmdEnvParam, cmdResults, cmdDiag,
+                                                      cmdCharts, cmdRunSm, Frame3, cmdPrint, cmdNewSm, cmdFile}) {
+        control->setEnabled(false);
+    }
+    Image1->setPixmap(Image7->pixmap());
+    Image2->hide();
+    Image3->hide();
+    // By name: the later input windows need not be known here to be unloaded.
+    for (const char* input : {"frmUseID", "frmChemProp", "frmEnvProp", "frmPrint"}) {
+        FormRegistry::unload(input);
+    }
+    cmdUseID->setFocus();
+}
+
+void frmMain::cmdQuit_Click()
+{
+    const int answer = MsgBox(QuitPrompt, vbOKCancel + vbQuestion, QuitTitle);
+    Model().MsgAnswer = std::to_string(answer);
+    if (answer == vbOK) {
+        EndProgram();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    EndProgram();
+}

@@ -1,0 +1,77 @@
+#include "shell/frmSplash.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTimer>
+
+#include "platform/form_font.h"
+#include "platform/hourglass.h"
+#include "platform/picture.h"
+#include "platform/twips.h"
+#include "shell/frmMain.h"
+#include "shell/product_texts.h"
+
+namespace {
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    PlaceTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+}  // namespace
+
+frmSplash::frmSplash()
+{
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setFixedSize(Twips(5580), Twips(3930));
+    setFont(FormFont(8.25));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(Frame1, 360, 360, 4815, 3135);
+
+    Label1 = MakeLabel(Frame1, "Label1", {2040, 360, 1935, 495});
+    Label1->setFont(FormFont(24, true));
+    Label1->setText(QString::fromUtf8(ProductName));
+    Image1 = MakeLabel(Frame1, "Image1", {1320, 360, 480, 480});
+    Label2 = MakeLabel(Frame1, "Label2", {360, 1080, 4095, 735});
+    Label2->setFont(FormFont(9.75, true));
+    Label3 = MakeLabel(Frame1, "Label3", {840, 2040, 3135, 375});
+    Label4 = MakeLabel(Frame1, "Label4", {225, 2640, 4365, 240});
+    Label4->setFont(FormFont(9.75, true));
+    Label4->setText(QString::fromUtf8(MakerName));
+
+    SplashTimer = new QTimer(this);
+    SplashTimer->setObjectName(QStringLiteral("SplashTimer"));
+    SplashTimer->setSingleShot(true);
+    SplashTimer->setInterval(ShowMilliseconds);
+    connect(SplashTimer, &QTimer::timeout, this, &frmSplash::SplashTimer_Timer);
+}
+
+void frmSplash::Form_Load()
+{
+    // The hourglass stays until the main window is up.
+    SetMousePointer(MousePointer::Hourglass);
+    Label2->setText(QString::fromUtf8(ProductLongTitle));
+    Label3->setText(QString::fromUtf8(RightsNotice) + QLatin1Char('\n') + QString::fromUtf8(VersionLine));
+    const QIcon icon = LoadIcon("\\Images\\Kesmo.ico");
+    setWindowIcon(icon);
+    Image1->setPixmap(LoadPicture("\\Images\\Kesmo.ico"));
+    CentreOnScreen();
+    SplashTimer->start();
+}
+
+void frmSplash::SplashTimer_Timer()
+{
+    Form<frmMain>().show();
+    // Unloaded from its own timer's signal: forgotten now, destroyed once
+    // control is back in the event loop.
+    SplashTimer->stop();
+    hide();
+    FormRegistry::remove(formName());
+    deleteLater();
+    SetMousePointer(MousePointer::Default);
+}

@@ -1,0 +1,116 @@
+#include "shell/frmUseID.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "model/model.h"
+#include "platform/command_button.h"
+#include "platform/form_font.h"
+#include "platform/hourglass.h"
+#include "platform/title_strip.h"
+#include "platform/twips.h"
+#include "shell/frmMain.h"
+
+namespace {
+template <typename T>
+T* Named(T* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+}  // namespace
+
+frmUseID::frmUseID()
+{
+    // No title bar and no close box: OK is the way out.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(Twips(5100), Twips(2880));
+    setFont(FormFont(8.25));
+
+    lblUseID = Named(new QLabel(QStringLiteral("Simulation ID"), this), "lblUseID");
+    PlaceTwips(lblUseID, 0, 0, 5175, 255);
+    lblUseID->setFont(FormFont(9.75, true));
+    MakeTitleStrip(lblUseID);
+
+    lblUserName = Named(new QLabel(this), "lblUserName");
+    PlaceTwips(lblUserName, 600, 380, 3855, 375);
+    lblUserName->setAlignment(Qt::AlignCenter);
+
+    txtUserName = Named(new QLineEdit(this), "txtUserName");
+    PlaceTwips(txtUserName, 360, 960, 4335, 285);
+
+    Label1 = Named(new QLabel(this), "Label1");
+    PlaceTwips(Label1, 480, 1395, 4095, 330);
+    Label1->setAlignment(Qt::AlignCenter);
+
+    Text1 = Named(new QLineEdit(this), "Text1");
+    PlaceTwips(Text1, 360, 1800, 4335, 285);
+
+    cmdUseOK = Named(new CommandButton(QStringLiteral("O&K"), this), "cmdUseOK");
+    PlaceTwips(cmdUseOK, 2640, 2280, 975, 375);
+    cmdUseOK->setFont(FormFont(8.25, true));
+    cmdUseOK->setDefault(true);
+
+    cmdHelp = Named(new CommandButton(QStringLiteral("&Help"), this), "cmdHelp");
+    PlaceTwips(cmdHelp, 3720, 2280, 975, 375);
+    cmdHelp->setFont(FormFont(8.25, true));
+
+    txtUserName->installEventFilter(this);
+    Text1->installEventFilter(this);
+    connect(cmdUseOK, &QPushButton::clicked, this, &frmUseID::cmdUseOK_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmUseID::cmdHelp_Click);
+}
+
+void frmUseID::Form_Load()
+{
+    {
+        HourglassGuard hourglass;
+        CentreOnScreen();
+        lblUserName->setText(QStringLiteral("Enter Your Name and/or a Unique\nSimulation Identifier"));
+        Label1->setText(QStringLiteral("Additional Description/Comments (Optional)"));
+    }
+    txtUserName->setText(QString::fromStdString(Model().SimID));
+    Text1->setText(QString::fromStdString(Model().SimComment));
+}
+
+void frmUseID::cmdUseOK_Click()
+{
+    hide();
+    frmMain& main = Form<frmMain>();
+    main.cmdChemP->setEnabled(true);
+    main.Image1->setPixmap(main.Image6->pixmap());
+    Model().SimID = txtUserName->text().toStdString();
+    Model().SimComment = Text1->text().toStdString();
+    main.cmdChemP->setFocus();
+}
+
+void frmUseID::cmdHelp_Click()
+{
+    // Greys lblUseID, moves the focus to OK, sets HelpTopic "USERID" and opens
+    // the small help viewer once it is part of the program.
+}
+
+bool frmUseID::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return KForm::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == txtUserName && key == Qt::Key_Up) {
+        return true;  // the first box: nowhere further up
+    }
+    if (watched == txtUserName && key == Qt::Key_Down) {
+        Text1->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (watched == Text1 && key == Qt::Key_Up) {
+        txtUserName->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    if (watched == Text1 && key == Qt::Key_Down) {
+        cmdUseOK->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return KForm::eventFilter(watched, event);
+}
