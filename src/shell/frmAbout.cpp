@@ -3,11 +3,13 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "model/model.h"
 #include "platform/command_button.h"
 #include "platform/form_font.h"
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "shell/frmHelp3.h"
 #include "shell/frmMain.h"
 #include "shell/product_texts.h"
 
@@ -95,6 +97,7 @@ void frmAbout::cmdClose_Click()
 
 void frmAbout::CmdNFeat_Click()
 {
-    // Sets HelpTopic "FEATURES" and opens the large help viewer over this
-    // window once the viewer is part of the program.
+    // No title strip here: nothing to grey or restore.
+    Model().HelpTopic = "FEATURES";
+    Form<frmHelp3>().ShowModal();
 }

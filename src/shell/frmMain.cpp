@@ -18,6 +18,8 @@
 #include "platform/screen.h"
 #include "platform/twips.h"
 #include "shell/frmAbout.h"
+#include "shell/frmCalcs.h"
+#include "shell/frmHelp3.h"
 #include "shell/frmUseID.h"
 #include "shell/main_window_layout.h"
 #include "shell/workflow_texts.h"
@@ -244,7 +246,7 @@ void frmMain::cmdResults_Click() {}
 void frmMain::cmdDiag_Click() {}
 void frmMain::cmdCharts_Click() {}
 
-void frmMain::cmdCalcs_Click() {}
+void frmMain::cmdCalcs_Click() { Form<frmCalcs>().ShowModal(); }
 
 void frmMain::cmdPrint_Click()
 {
@@ -256,8 +258,12 @@ void frmMain::cmdAbout_Click() { Form<frmAbout>().ShowModal(); }
 
 void frmMain::cmdHelp_Click()
 {
-    // Sets HelpTopic "MAIN" and opens the large help viewer once it is part
-    // of the program (the key must not be left set without a viewer to clear it).
+    {
+        HourglassGuard hourglass;
+        Model().HelpTopic = "MAIN";
+    }
+    // The main window has no title strip: nothing to grey or restore.
+    Form<frmHelp3>().ShowModal();
 }
 
 void frmMain::cmdNewSm_Click()

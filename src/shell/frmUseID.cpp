@@ -10,6 +10,7 @@
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
 #include "platform/twips.h"
+#include "shell/frmHelp2.h"
 #include "shell/frmMain.h"
 
 namespace {
@@ -87,8 +88,11 @@ void frmUseID::cmdUseOK_Click()
 
 void frmUseID::cmdHelp_Click()
 {
-    // Greys lblUseID, moves the focus to OK, sets HelpTopic "USERID" and opens
-    // the small help viewer once it is part of the program.
+    // The viewer gives the strip its colour back when it closes.
+    GreyTitleStrip(lblUseID);
+    cmdUseOK->setFocus();
+    Model().HelpTopic = "USERID";
+    Form<frmHelp2>().ShowModal();
 }
 
 bool frmUseID::eventFilter(QObject* watched, QEvent* event)
