@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -53,6 +54,9 @@ KForm::~KForm()
 
 void KForm::ShowModal()
 {
+    // The window to give the keyboard back to: a window without a parent has
+    // no owner that the desktop would reactivate by itself.
+    QPointer<QWidget> previous = QApplication::activeWindow();
     QPointer<KForm> self(this);
     setModal(true);
     show();
@@ -68,6 +72,9 @@ void KForm::ShowModal()
     }
     if (self) {
         delete watcher;
+    }
+    if (previous && previous != self && previous->isVisible()) {
+        previous->activateWindow();
     }
 }
 

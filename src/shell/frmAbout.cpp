@@ -27,9 +27,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips)
 const char* const ModelReference =
     "About the model\n"
     "\n"
-    "A Level III fugacity mass balance: steady state, not at equilibrium,\n"
-    "over air, water, soil, sediment and vegetation,\n"
-    "for a unit emission to air and to water.";
+    "A steady-state Level III fugacity mass balance\n"
+    "over air, water, soil, sediment and vegetation\n"
+    "for unit emissions to air and to water";
 
 const char* const MakerAndCredits =
     "The Kesmo project\n"

@@ -63,7 +63,6 @@ frmMain::frmMain()
                    Qt::WindowCloseButtonHint);
     setModal(false);
     setFont(FormFont(8.25));
-    resize(Twips(9750), Twips(6700));
     buildControls();
 }
 
@@ -131,7 +130,6 @@ void frmMain::Form_Load()
     InitMessages(Model());
     SetMousePointer(MousePointer::Hourglass);
     move(0, 0);
-    setWindowState(windowState() | Qt::WindowMaximized);  // opened maximized; restoring goes to 0, 0
     setWindowIcon(LoadIcon("\\Images\\Kesmo.ico"));
     const QPixmap check = LoadPicture("\\Images\\Check.ico");
     Image2->setPixmap(check);
@@ -150,6 +148,8 @@ void frmMain::Form_Load()
     Image2->hide();
     Image3->hide();
     ProgInitialize();
+    // Opened maximized; set last, since placing and sizing the window undo it.
+    setWindowState(windowState() | Qt::WindowMaximized);
     SetMousePointer(MousePointer::Default);
 }
 
@@ -162,6 +162,14 @@ void frmMain::ResolutionDisplay()
     MoveTwips(fmCalc, at.fmCalc.x(), at.fmCalc.y());
     MoveTwips(Frame3, at.Frame3.x(), at.Frame3.y());
     MoveTwips(Frame2, at.Frame2.x(), at.Frame2.y());
+
+    // Restored from maximized (or where the desktop cannot maximize), the
+    // window still shows every container.
+    QRect used;
+    for (const QWidget* container : std::array<const QWidget*, 6>{fmInputs, cmdRunSm, fmOutpt, fmCalc, Frame3, Frame2}) {
+        used |= container->geometry();
+    }
+    resize(used.right() + Twips(240), used.bottom() + Twips(240));
 }
 
 void frmMain::ProgInitialize()
