@@ -1,6 +1,60 @@
-// The results file: written by "Save To File".
+// The results file: "Save To File" asks for a name and writes the computed
+// simulation there.
+#include <QDir>
+#include <QPushButton>
+#include <cstdint>
+#include <limits>
+
+#include "model/model.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/program_folder.h"
 #include "shell/frmMain.h"
+#include "shell/results_file.h"
+#include "shell/results_file_save.h"
+#include "shell/save_dialog.h"
 
-void frmMain::cmdFile_Click() {}
+namespace {
+const QString SaveDialogTitle = QStringLiteral("Save Simulation Data");
+}
 
-bool frmMain::SaveFile(const QString&) { return false; }
+void frmMain::cmdFile_Click()
+{
+    ModelState& m = Model();
+    const SaveDialogRequest request{
+        SaveDialogTitle,
+        QStringLiteral("CSV (*.csv)"),
+        QStringLiteral("csv"),
+        ProgramFolder(),
+        QStringLiteral("Sim%1.csv").arg(m.SaveFileCount),
+    };
+    const QString path = ChooseSaveFile(request);
+    if (path.isEmpty() || !SaveFile(path)) {
+        return;
+    }
+    // At the top of its range the count stays, and the next proposal is the
+    // same name again (the replace question guards the earlier file).
+    if (m.SaveFileCount < std::numeric_limits<int16_t>::max()) {
+        ++m.SaveFileCount;
+    }
+    cmdAbout->setFocus();
+}
+
+bool frmMain::SaveFile(const QString& path)
+{
+    ModelState& m = Model();
+    HourglassGuard hourglass;
+    const std::string text = ResultsFileText(m, SaveTimestampNow());
+    // The writer steps over both scenarios and leaves the index past the
+    // last; every reader of per-scenario results sets it before reading.
+    m.ScenarioIndex = EmitToWater + 1;
+    const FileWriteOutcome outcome = WriteFileAtomically(path, text);
+    hourglass.release();
+    if (!outcome.ok) {
+        const QString prompt = QStringLiteral("The file could not be written:\n%1\n\n%2")
+                                   .arg(QDir::toNativeSeparators(path), outcome.error);
+        MsgBox(prompt.toStdString(), vbOKOnly + vbExclamation, SaveDialogTitle.toStdString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,190 @@
+// "Save To File" on the main window: the dialog's settings and proposed name,
+// the counter, the focus, the replace question and a save that fails.
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/program_folder.h"
+#include "shell/frmMain.h"
+#include "shell/save_dialog.h"
+#include "shell/unwritable_folder.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class SaveToFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Model() = ModelState{};
+        ASSERT_TRUE(folder.isValid());
+        main = &Form<frmMain>();
+        main->show();
+        main->activateWindow();
+        // As after Compute, when the button can be pressed.
+        main->Frame3->setEnabled(true);
+        main->cmdFile->setEnabled(true);
+        main->cmdFile->setFocus();
+        ASSERT_EQ(focus(), main->cmdFile);
+        SetMsgBoxResponder([this](const MsgBoxCall& call) {
+            boxes.push_back(call);
+            return answers.empty() ? int(vbOK) : answers[boxes.size() - 1];
+        });
+    }
+    void TearDown() override
+    {
+        ClearSaveDialogChooser();
+        ClearMsgBoxResponder();
+        FormRegistry::unloadAll();
+        Model() = ModelState{};
+    }
+
+    // The dialog answers with these paths in turn, then with Cancel.
+    void chooseInTurn(std::vector<QString> paths)
+    {
+        SetSaveDialogChooser([this, paths](const SaveDialogRequest& request) {
+            requests.push_back(request);
+            return requests.size() <= paths.size() ? paths[requests.size() - 1] : QString();
+        });
+    }
+    QString inFolder(const QString& name) const { return folder.filePath(name); }
+    QWidget* focus() const { return main->focusWidget(); }
+
+    QTemporaryDir folder;
+    frmMain* main = nullptr;
+    std::vector<SaveDialogRequest> requests;
+    std::vector<MsgBoxCall> boxes;
+    std::vector<int> answers;  // for the message boxes in turn; OK when empty
+};
+
+TEST_F(SaveToFile, DialogSettingsAndProposedName)
+{
+    chooseInTurn({});
+    main->cmdFile_Click();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].title, "Save Simulation Data");
+    EXPECT_EQ(requests[0].filter, "CSV (*.csv)");
+    EXPECT_EQ(requests[0].defaultSuffix, "csv");
+    EXPECT_EQ(requests[0].directory, ProgramFolder());
+    EXPECT_EQ(requests[0].proposedName, "Sim1.csv");
+}
+
+TEST_F(SaveToFile, CompletedSaveCountsOnAndMovesFocusToAbout)
+{
+    struct Case {
+        int16_t countBefore;
+        const char* proposed;
+        int16_t countAfter;
+    };
+    const Case cases[] = {
+        {1, "Sim1.csv", 2},
+        {9, "Sim9.csv", 10},
+        // The count cannot grow past its range; the save itself completed.
+        {32767, "Sim32767.csv", 32767},
+    };
+    for (const Case& c : cases) {
+        requests.clear();
+        Model().SaveFileCount = c.countBefore;
+        main->cmdFile->setFocus();
+        const QString name = QStringLiteral("run%1").arg(c.countBefore);
+        chooseInTurn({inFolder(name)});
+        main->cmdFile_Click();
+
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].proposedName, c.proposed);
+        EXPECT_FALSE(ReadAll(inFolder(name + ".csv")).isEmpty()) << "the dialog adds the extension";
+        EXPECT_EQ(Model().SaveFileCount, c.countAfter);
+        EXPECT_EQ(focus(), main->cmdAbout) << c.countBefore;
+        EXPECT_EQ(Model().ScenarioIndex, 2);
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(SaveToFile, CancelChangesNothing)
+{
+    Model().SaveFileCount = 4;
+    chooseInTurn({});
+    main->cmdFile_Click();
+    EXPECT_EQ(Model().SaveFileCount, 4);
+    EXPECT_EQ(focus(), main->cmdFile);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SaveToFile, ExistingFileIsReplacedOnlyAfterTheQuestion)
+{
+    struct Case {
+        int answer;
+        bool replaced;
+    };
+    for (const Case c : {Case{vbOK, true}, Case{vbCancel, false}}) {
+        requests.clear();
+        boxes.clear();
+        answers = {c.answer};
+        Model().SaveFileCount = 1;
+        const QString earlier = inFolder("earlier.csv");
+        WriteAll(earlier, "earlier content");
+        // Typed without the extension: the question must still come.
+        chooseInTurn({inFolder("earlier")});
+        main->cmdFile_Click();
+
+        ASSERT_EQ(boxes.size(), 1u) << c.answer;
+        EXPECT_EQ(boxes[0].title, "Save Simulation Data");
+        EXPECT_NE(boxes[0].prompt.find("earlier.csv"), std::string::npos);
+        EXPECT_EQ(boxes[0].style & 7, vbOKCancel);
+        const QByteArray after = ReadAll(earlier);
+        if (c.replaced) {
+            EXPECT_TRUE(after.startsWith("Kesmo MODEL\r\n"));
+            EXPECT_EQ(Model().SaveFileCount, 2);
+        } else {
+            EXPECT_EQ(after, "earlier content");
+            EXPECT_EQ(Model().SaveFileCount, 1);
+            // Declining brings the dialog back with the chosen name.
+            ASSERT_EQ(requests.size(), 2u);
+            EXPECT_EQ(requests[1].proposedName, "earlier.csv");
+            EXPECT_EQ(QDir(requests[1].directory), QDir(folder.path()));
+        }
+    }
+}
+
+TEST_F(SaveToFile, FailedSaveKeepsTheEarlierFileAndSaysWhy)
+{
+    const QString earlier = inFolder("earlier.csv");
+    WriteAll(earlier, "earlier content");
+    UnwritableFolder locked(folder.path().toStdString());
+    if (!locked.locked()) {
+        GTEST_SKIP() << "cannot make a folder unwritable here";
+    }
+    Model().SaveFileCount = 3;
+    answers = {vbOK, vbOK};  // replace it; then the failure message
+    chooseInTurn({earlier});
+    main->cmdFile_Click();
+
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].prompt.find("could not be written"), std::string::npos);
+    EXPECT_NE(boxes[1].prompt.find("earlier.csv"), std::string::npos);
+    EXPECT_EQ(boxes[1].style & 7, vbOKOnly);
+    EXPECT_EQ(ReadAll(earlier), "earlier content");
+    EXPECT_EQ(Model().SaveFileCount, 3);
+    EXPECT_EQ(focus(), main->cmdFile);
+}
+
+}  // namespace
