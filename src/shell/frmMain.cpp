@@ -166,7 +166,8 @@ void frmMain::ResolutionDisplay()
     // Restored from maximized (or where the desktop cannot maximize), the
     // window still shows every container.
     QRect used;
-    for (const QWidget* container : std::array<const QWidget*, 6>{fmInputs, cmdRunSm, fmOutpt, fmCalc, Frame3, Frame2}) {
+    const std::array<const QWidget*, 6> containers{fmInputs, cmdRunSm, fmOutpt, fmCalc, Frame3, Frame2};
+    for (const QWidget* container : containers) {
         used |= container->geometry();
     }
     resize(used.right() + Twips(240), used.bottom() + Twips(240));
