@@ -20,6 +20,9 @@ void MakeFixedDialog(KForm* window, const QString& caption, int widthTwips, int 
 {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setWindowTitle(caption);
+    // The window font of every window of the program; controls without a
+    // size of their own (the large viewer's strip and Close) take it.
+    window->setFont(FormFont(8.25));
     window->setTwipsGeometry(0, 0, widthTwips, heightTwips);
     window->setFixedSize(window->size());
 }

@@ -13,7 +13,8 @@ class QPushButton;
 class QTextBrowser;
 class QWidget;
 
-// A fixed-size dialog without close, minimize or maximize buttons.
+// A fixed-size dialog without close, minimize or maximize buttons, in the
+// program's window font.
 void MakeFixedDialog(KForm* window, const QString& caption, int widthTwips, int heightTwips);
 
 // The title strip Label1; points 0 keeps the window's font size.

@@ -17,6 +17,7 @@
 #include "model/model.h"
 #include "platform/colours.h"
 #include "platform/form.h"
+#include "platform/form_font.h"
 #include "platform/msgbox.h"
 #include "platform/rtf_reader.h"
 #include "shell/frmHelp2.h"
@@ -298,6 +299,15 @@ TEST_F(HelpViewers, EnterClosesTheModalViewer)
     EXPECT_FALSE(IsLoaded<frmHelp2>());
     EXPECT_EQ(BackColour(strip), TitleColour);
     EXPECT_EQ(Model().HelpTopic, "");
+}
+
+// The large viewer gives its strip and Close no size of their own: they take
+// the window font that every window of the program has, not the desktop's.
+TEST_F(HelpViewers, LargeViewerStripAndCloseTakeTheWindowFont)
+{
+    const OpenViewer viewer = Open(Viewer::Large);
+    EXPECT_EQ(viewer.close->font(), FormFont(8.25));
+    EXPECT_EQ(viewer.title->font(), FormFont(8.25, true));
 }
 
 TEST_F(HelpViewers, UnreadableDocumentSaysSoInTheBox)
