@@ -32,11 +32,13 @@ void frmMain::cmdFile_Click()
     if (path.isEmpty() || !SaveFile(path)) {
         return;
     }
-    // At the top of its range the count stays, and the next proposal is the
-    // same name again (the replace question guards the earlier file).
-    if (m.SaveFileCount < std::numeric_limits<int16_t>::max()) {
-        ++m.SaveFileCount;
+    // At the top of its range the count cannot grow: the file is whole, but
+    // the click ends as an unfinished save does, the focus staying here and
+    // the next proposal the same name (the replace question guards it).
+    if (m.SaveFileCount == std::numeric_limits<int16_t>::max()) {
+        return;
     }
+    ++m.SaveFileCount;
     cmdAbout->setFocus();
 }
 

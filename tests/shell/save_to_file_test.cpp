@@ -94,12 +94,14 @@ TEST_F(SaveToFile, CompletedSaveCountsOnAndMovesFocusToAbout)
         int16_t countBefore;
         const char* proposed;
         int16_t countAfter;
+        bool focusToAbout;
     };
     const Case cases[] = {
-        {1, "Sim1.csv", 2},
-        {9, "Sim9.csv", 10},
-        // The count cannot grow past its range; the save itself completed.
-        {32767, "Sim32767.csv", 32767},
+        {1, "Sim1.csv", 2, true},
+        {9, "Sim9.csv", 10, true},
+        // The count cannot grow past its range: the file is written, but the
+        // click ends as an unfinished save, the focus staying on the button.
+        {32767, "Sim32767.csv", 32767, false},
     };
     for (const Case& c : cases) {
         requests.clear();
@@ -113,7 +115,7 @@ TEST_F(SaveToFile, CompletedSaveCountsOnAndMovesFocusToAbout)
         EXPECT_EQ(requests[0].proposedName, c.proposed);
         EXPECT_FALSE(ReadAll(inFolder(name + ".csv")).isEmpty()) << "the dialog adds the extension";
         EXPECT_EQ(Model().SaveFileCount, c.countAfter);
-        EXPECT_EQ(focus(), main->cmdAbout) << c.countBefore;
+        EXPECT_EQ(focus(), c.focusToAbout ? main->cmdAbout : main->cmdFile) << c.countBefore;
         EXPECT_EQ(Model().ScenarioIndex, 2);
         EXPECT_TRUE(boxes.empty());
     }
