@@ -4,12 +4,32 @@
 #include <QLocale>
 #include <QSaveFile>
 
+namespace {
+
+bool FitsLatin1(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SaveTimestamp SaveTimestampFor(const QDateTime& moment, const QLocale& locale)
+{
+    // The file is Latin-1: a form it cannot hold would come out as question
+    // marks, and a lost afternoon word would turn 15:04 into 3:04.
+    QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+    if (!FitsLatin1(date)) date = moment.date().toString(Qt::ISODate);
+    QString time = locale.toString(moment.time(), QLocale::ShortFormat);
+    if (!FitsLatin1(time)) time = moment.time().toString(QStringLiteral("HH:mm"));
+    return SaveTimestamp{date.toStdString(), time.toStdString()};
+}
+
 SaveTimestamp SaveTimestampNow()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    return SaveTimestamp{locale.toString(now.date(), QLocale::ShortFormat).toStdString(),
-                         locale.toString(now.time(), QLocale::ShortFormat).toStdString()};
+    return SaveTimestampFor(QDateTime::currentDateTime(), QLocale::system());
 }
 
 FileWriteOutcome WriteFileAtomically(const QString& path, const std::string& bytes)

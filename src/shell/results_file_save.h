@@ -2,6 +2,8 @@
 // user's date and time forms, and a write that never leaves a file half done.
 #pragma once
 
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <string>
 
@@ -9,6 +11,10 @@
 
 // Now, as the user's short date form and short time form write it.
 SaveTimestamp SaveTimestampNow();
+
+// The moment in the locale's short forms; a form that Latin-1 cannot hold
+// (other digits, a word for the afternoon) is written as 2025-01-02 or 15:04.
+SaveTimestamp SaveTimestampFor(const QDateTime& moment, const QLocale& locale);
 
 struct FileWriteOutcome {
     bool ok = false;
