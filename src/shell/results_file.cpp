@@ -42,6 +42,25 @@ std::string ResultsNumber(const std::optional<double>& value)
 
 namespace {
 
+// A line break the user typed into a comment or a name (LF, CR or CR LF) is
+// kept, but as CR LF, so that every line of the file ends the same way.
+std::string WithCrLfBreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += "\r\n";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 // One line of the file: items follow each other with nothing in between; the
 // line's CR LF is added when the statement that built it ends.
 class Line {
@@ -54,7 +73,7 @@ public:
     // Literal texts and the text members of the model state.
     Line& operator<<(std::string_view text)
     {
-        out_ += Latin1FromUtf8(text);
+        out_ += WithCrLfBreaks(Latin1FromUtf8(text));
         return *this;
     }
     Line& operator<<(const char* text) { return *this << std::string_view(text); }

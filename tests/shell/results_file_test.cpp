@@ -126,7 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResultsFileLines, EveryLineEndsInCrLfAndTheFileEndsWithAnEmptyLine)
 {
-    const std::string text = ResultsFileText(SentinelState(), FixedMoment);
+    // Line breaks typed into the texts keep the rule too.
+    ModelState m = SentinelState();
+    m.SimID = "cr\ronly";
+    m.SimComment = "two\nlines";
+    m.ChemName = "already\r\nCR LF";
+    const std::string text = ResultsFileText(m, FixedMoment);
+    EXPECT_NE(text.find("\r\nSimulation ID:,cr\r\nonly\r\n"
+                        "Addition Description/Comments:,two\r\nlines\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("CHEMICAL NAME:,already\r\nCR LF\r\n"), std::string::npos);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') {
             ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at byte " << i;
