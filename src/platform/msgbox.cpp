@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 MsgBoxResponder& responder()
@@ -21,7 +22,10 @@ int MsgBox(const std::string& prompt, int style, const std::string& title)
     if (responder()) {
         return responder()(MsgBoxCall{prompt, style, title});
     }
-    QMessageBox box(QApplication::activeWindow());
+    // Given the keyboard back when the box closes: not every desktop
+    // reactivates the owner of a closed box by itself.
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(owner);
     box.setWindowTitle(QString::fromStdString(title));
     box.setTextFormat(Qt::PlainText);
     // Prompts separate their lines with CR LF; Qt breaks lines at LF alone.
@@ -44,5 +48,8 @@ int MsgBox(const std::string& prompt, int style, const std::string& title)
     ++showingCount;
     const int answer = box.exec();
     --showingCount;
+    if (owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
     return answer == QMessageBox::Cancel ? vbCancel : vbOK;
 }

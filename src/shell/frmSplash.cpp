@@ -66,7 +66,11 @@ void frmSplash::Form_Load()
 
 void frmSplash::SplashTimer_Timer()
 {
-    Form<frmMain>().show();
+    frmMain& main = Form<frmMain>();
+    main.show();
+    // Not every desktop activates a new window by itself; without this the
+    // main window's access keys would wait for a first click.
+    main.activateWindow();
     // Unloaded from its own timer's signal: forgotten now, destroyed once
     // control is back in the event loop.
     SplashTimer->stop();
