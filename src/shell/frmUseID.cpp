@@ -95,26 +95,38 @@ void frmUseID::cmdHelp_Click()
     Form<frmHelp2>().ShowModal();
 }
 
-bool frmUseID::eventFilter(QObject* watched, QEvent* event)
+bool frmUseID::txtUserName_KeyDown(int keyCode)
 {
-    if (event->type() != QEvent::KeyPress) {
-        return KForm::eventFilter(watched, event);
-    }
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == txtUserName && key == Qt::Key_Up) {
+    if (keyCode == Qt::Key_Up) {
         return true;  // the first box: nowhere further up
     }
-    if (watched == txtUserName && key == Qt::Key_Down) {
+    if (keyCode == Qt::Key_Down) {
         Text1->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (watched == Text1 && key == Qt::Key_Up) {
+    return false;
+}
+
+bool frmUseID::Text1_KeyDown(int keyCode)
+{
+    if (keyCode == Qt::Key_Up) {
         txtUserName->setFocus(Qt::BacktabFocusReason);
         return true;
     }
-    if (watched == Text1 && key == Qt::Key_Down) {
+    if (keyCode == Qt::Key_Down) {
         cmdUseOK->setFocus(Qt::TabFocusReason);
         return true;
+    }
+    return false;
+}
+
+bool frmUseID::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((watched == txtUserName && txtUserName_KeyDown(key)) || (watched == Text1 && Text1_KeyDown(key))) {
+            return true;
+        }
     }
     return KForm::eventFilter(watched, event);
 }

@@ -17,6 +17,10 @@ public:
     void Form_Load() override;
     void cmdUseOK_Click();
     void cmdHelp_Click();
+    // Up and Down between the two boxes and on to OK; true when the key was
+    // used here, false to let the box have it.
+    bool txtUserName_KeyDown(int keyCode);
+    bool Text1_KeyDown(int keyCode);
 
     QLabel* lblUseID;  // title strip
     QLabel* lblUserName;
@@ -27,6 +31,6 @@ public:
     QPushButton* cmdHelp;
 
 protected:
-    // Up and Down move between the two boxes and on to OK.
+    // Passes the boxes' key presses to their KeyDown handlers.
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
