@@ -80,8 +80,5 @@ bool IsLoaded()
 template <typename T>
 void Unload()
 {
-    if (KForm* loaded = FormRegistry::find(T::staticMetaObject.className())) {
-        FormRegistry::remove(loaded->formName());
-        delete loaded;
-    }
+    FormRegistry::unload(T::staticMetaObject.className());
 }
