@@ -9,21 +9,12 @@
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "shell/centred_label.h"
 #include "shell/frmHelp3.h"
 #include "shell/frmMain.h"
 #include "shell/product_texts.h"
 
 namespace {
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 const char* const ModelReference =
     "About the model\n"
     "\n"
@@ -50,23 +41,23 @@ frmAbout::frmAbout()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(Frame1, 480, 240, 5895, 5175);
 
-    imgIcon = MakeLabel(Frame1, "imgIcon", {1680, 360, 495, 495});
+    imgIcon = MakeCentredLabel(Frame1, "imgIcon", {1680, 360, 495, 495});
     imgIcon->setScaledContents(true);
 
-    Label1 = MakeLabel(Frame1, "Label1", {2520, 360, 1815, 495});
+    Label1 = MakeCentredLabel(Frame1, "Label1", {2520, 360, 1815, 495});
     Label1->setFont(FormFont(24, true));
     Label1->setText(QString::fromUtf8(ProductName));
 
-    Label3 = MakeLabel(Frame1, "Label3", {360, 1080, 5175, 735});
+    Label3 = MakeCentredLabel(Frame1, "Label3", {360, 1080, 5175, 735});
     Label3->setFont(FormFont(9.75, true));
-    Label7 = MakeLabel(Frame1, "Label7", {600, 1680, 4695, 615});
+    Label7 = MakeCentredLabel(Frame1, "Label7", {600, 1680, 4695, 615});
 
     CmdNFeat = new CommandButton(QStringLiteral("New Features"), Frame1);
     CmdNFeat->setObjectName(QStringLiteral("CmdNFeat"));
     PlaceTwips(CmdNFeat, 2280, 2210, 1335, 375);
 
-    Label4 = MakeLabel(Frame1, "Label4", {240, 2640, 5415, 975});
-    Label5 = MakeLabel(Frame1, "Label5", {840, 3720, 4215, 1335});
+    Label4 = MakeCentredLabel(Frame1, "Label4", {240, 2640, 5415, 975});
+    Label5 = MakeCentredLabel(Frame1, "Label5", {840, 3720, 4215, 1335});
 
     cmdClose = new CommandButton(QStringLiteral("C&lose"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));

@@ -8,20 +8,9 @@
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "shell/centred_label.h"
 #include "shell/frmMain.h"
 #include "shell/product_texts.h"
-
-namespace {
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-}  // namespace
 
 frmSplash::frmSplash()
 {
@@ -33,14 +22,14 @@ frmSplash::frmSplash()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(Frame1, 360, 360, 4815, 3135);
 
-    Label1 = MakeLabel(Frame1, "Label1", {2040, 360, 1935, 495});
+    Label1 = MakeCentredLabel(Frame1, "Label1", {2040, 360, 1935, 495});
     Label1->setFont(FormFont(24, true));
     Label1->setText(QString::fromUtf8(ProductName));
-    Image1 = MakeLabel(Frame1, "Image1", {1320, 360, 480, 480});
-    Label2 = MakeLabel(Frame1, "Label2", {360, 1080, 4095, 735});
+    Image1 = MakeCentredLabel(Frame1, "Image1", {1320, 360, 480, 480});
+    Label2 = MakeCentredLabel(Frame1, "Label2", {360, 1080, 4095, 735});
     Label2->setFont(FormFont(9.75, true));
-    Label3 = MakeLabel(Frame1, "Label3", {840, 2040, 3135, 375});
-    Label4 = MakeLabel(Frame1, "Label4", {225, 2640, 4365, 240});
+    Label3 = MakeCentredLabel(Frame1, "Label3", {840, 2040, 3135, 375});
+    Label4 = MakeCentredLabel(Frame1, "Label4", {225, 2640, 4365, 240});
     Label4->setFont(FormFont(9.75, true));
     Label4->setText(QString::fromUtf8(MakerName));
 
