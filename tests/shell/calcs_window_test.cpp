@@ -14,32 +14,27 @@
 #include "platform/pdf_text.h"
 #include "platform/rtf_reader.h"
 #include "shell/frmCalcs.h"
+#include "shell_test_support.h"
 
 namespace {
 
-class CalcsWindow : public ::testing::Test {
+class CalcsWindow : public ShellTest {
 protected:
     void SetUp() override
     {
+        ShellTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         pdf = folder.filePath("calcs.pdf");
         SetPdfFileResponder([this] { return pdf; });
-        SetMsgBoxResponder([this](const MsgBoxCall& call) {
-            messages.push_back(call);
-            return int(vbOK);
-        });
     }
     void TearDown() override
     {
-        FormRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ClearPdfFileResponder();
-        ClearMsgBoxResponder();
+        ShellTest::TearDown();
     }
 
     QTemporaryDir folder;
     QString pdf;
-    std::vector<MsgBoxCall> messages;
 };
 
 TEST_F(CalcsWindow, ShowsTheCalculationsDocument)
@@ -62,7 +57,7 @@ TEST_F(CalcsWindow, PrintWithNothingSelectedPrintsTheWholeDocument)
     ASSERT_FALSE(shown.isEmpty());
 
     calcs.cmdPrint->click();
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.empty());
     const QStringList printed = Words(PdfText(pdf));
     // Every plain word of the document reaches the paper, the last page too.
     for (const QString& word : shown) {

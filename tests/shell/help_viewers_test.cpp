@@ -24,6 +24,7 @@
 #include "shell/frmHelp3.h"
 #include "shell/frmHelpMain.h"
 #include "shell/help_viewer_parts.h"
+#include "shell_test_support.h"
 
 namespace {
 
@@ -134,25 +135,9 @@ OpenViewer Open(Viewer viewer)
 
 bool AnyViewerLoaded() { return IsLoaded<frmHelp3>() || IsLoaded<frmHelp2>() || IsLoaded<frmHelpMain>(); }
 
-class HelpViewers : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetMsgBoxResponder([this](const MsgBoxCall& call) {
-            messages.push_back(call);
-            return int(vbOK);
-        });
-    }
-    void TearDown() override
-    {
-        FormRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ClearMsgBoxResponder();
-        Model().HelpTopic.clear();
-        Model().RecordKind.clear();
-    }
-    std::vector<MsgBoxCall> messages;
-};
+// Every box is recorded and answered OK; the model state and the windows
+// start afresh for each test.
+using HelpViewers = ShellTest;
 
 class KeyTableRow : public HelpViewers, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -176,7 +161,7 @@ TEST_P(KeyTableRow, ShowsTitleAndDocumentAndRestoresTheCallerOnClose)
     ASSERT_TRUE(ReadRtfFile(path, expected).ok);
     EXPECT_FALSE(viewer.box->toPlainText().trimmed().isEmpty());
     EXPECT_EQ(viewer.box->toPlainText(), expected.toPlainText());
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.empty());
 
     viewer.close->click();
     for (const auto& [strip, label] : strips) {
@@ -237,7 +222,7 @@ TEST_P(UnknownKey, ShowsNothingRestoresNothingAndClearsTheKey)
     }
     EXPECT_EQ(Model().HelpTopic, "");
     EXPECT_FALSE(AnyViewerLoaded());
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,15 +254,15 @@ TEST_F(HelpViewers, DatabaseViewerWithoutRecordKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + " '" + c.kind + "'");
-        messages.clear();
+        boxes.clear();
         QLabel* strip = OpenCaller(c.caller);
         Model().HelpTopic = c.key;
         Model().RecordKind = c.kind;
 
         const OpenViewer viewer = Open(Viewer::Database);
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].prompt, "error in LoadFile of frmHelpMain - for database messaging");
-        EXPECT_EQ(messages[0].style, vbOKOnly);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].prompt, "error in LoadFile of frmHelpMain - for database messaging");
+        EXPECT_EQ(boxes[0].style, vbOKOnly);
         EXPECT_EQ(viewer.title->text(), "");
         EXPECT_TRUE(viewer.box->document()->isEmpty());
 
