@@ -2,7 +2,7 @@
 #include "model/links.h"
 #include "model/step_math.h"
 #include "model/steps.h"
-#include "platform/number_text.h"
+#include "numtext/number_text.h"
 
 void ConvertTimeUnits(ModelState& m)
 {

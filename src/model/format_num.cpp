@@ -1,6 +1,6 @@
 #include "model/format_num.h"
 
-#include "platform/number_text.h"
+#include "numtext/number_text.h"
 
 namespace {
 

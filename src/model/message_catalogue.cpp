@@ -63,4 +63,5 @@ void InitMessages(MessageCatalogue& c)
         "to the Environment database, you must click on\n\r"
         "the \"Save\" key under \"Database Operations\" ";
     c.MsgCheckPrintOption = "Please check the desired print option before continuing with printing procedure";
+    c.MsgBelowAbsoluteZero = "The temperature must be above\r\nabsolute zero (-273.15 \u00B0C).";
 }

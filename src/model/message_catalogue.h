@@ -44,6 +44,7 @@ struct MessageCatalogue {
     std::string MsgEnvExists;
     std::string MsgAddEnvPermanently;
     std::string MsgCheckPrintOption;
+    std::string MsgBelowAbsoluteZero;
 };
 
 // Writes every entry. Running it again writes the same texts.

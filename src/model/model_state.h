@@ -39,7 +39,10 @@ using ScenarioCompartmentD = Array2<double, ScenarioSlots, CompartmentSlots>;
 using ScenarioPhaseD = Array3<double, ScenarioSlots, PhaseSlots, PhaseSlots>;
 using ScenarioLinkD = Array3<double, ScenarioSlots, CompartmentSlots, CompartmentSlots>;
 
-struct ModelState : MessageCatalogue {
+struct ModelState {
+    // The texts of every field check and database message (InitMessages).
+    MessageCatalogue Messages;
+
     // ---- Simulation strings and flags ----
     int16_t ScenarioIndex = 0;
     std::string SimID;

@@ -93,6 +93,15 @@ void KForm::CentreOnScreen()
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
+void KForm::UnloadLater()
+{
+    if (!formName_.empty() && FormRegistry::find(formName_) == this) {
+        FormRegistry::remove(formName_);
+    }
+    hide();
+    deleteLater();
+}
+
 void KForm::reject()
 {
     if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible()) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <string>
+#include <type_traits>
 
 class KForm : public QDialog {
     Q_OBJECT
@@ -32,6 +33,11 @@ public:
     void CentreOnScreen();
 
     const std::string& formName() const { return formName_; }
+
+    // Close, OK and Cancel end with this: the window is hidden and forgotten
+    // at once (the next Form<>() loads it afresh) and destroyed once the
+    // handler that called it has returned, never inside it.
+    void UnloadLater();
 
 protected:
     void reject() override;
@@ -58,9 +64,20 @@ public:
     static void closeAllLater();
 };
 
+// A window class must declare Q_OBJECT: the registry keys windows by their
+// class name, and a class without its own meta-object would share its base's.
+template <typename T>
+constexpr void CheckFormClass()
+{
+    static_assert(std::is_base_of_v<KForm, T>, "windows derive from KForm");
+    static_assert(!std::is_same_v<decltype(&T::metaObject), decltype(&KForm::metaObject)>,
+                  "a window class declares Q_OBJECT");
+}
+
 template <typename T>
 T& Form()
 {
+    CheckFormClass<T>();
     const std::string name = T::staticMetaObject.className();
     if (KForm* loaded = FormRegistry::find(name)) {
         return *static_cast<T*>(loaded);
@@ -74,11 +91,13 @@ T& Form()
 template <typename T>
 bool IsLoaded()
 {
+    CheckFormClass<T>();
     return FormRegistry::find(T::staticMetaObject.className()) != nullptr;
 }
 
 template <typename T>
 void Unload()
 {
+    CheckFormClass<T>();
     FormRegistry::unload(T::staticMetaObject.className());
 }

@@ -82,8 +82,8 @@ void frmAbout::Form_Load()
 
 void frmAbout::cmdClose_Click()
 {
-    Unload<frmAbout>();
-    Form<frmMain>().cmdHelp->setFocus();
+    UnloadLater();
+    Form<frmMain>().Report(WorkflowEvent::AboutClosed);
 }
 
 void frmAbout::CmdNFeat_Click()

@@ -34,4 +34,4 @@ void frmCalcs::cmdPrint_Click()
     PrintDocument(*RichTextBox1->document(), RichTextBox1->textCursor().selection(), this);
 }
 
-void frmCalcs::cmdClose_Click() { UnloadSoon(this); }
+void frmCalcs::cmdClose_Click() { UnloadLater(); }

@@ -127,7 +127,7 @@ void frmMain::buildControls()
 
 void frmMain::Form_Load()
 {
-    InitMessages(Model());
+    InitMessages(Model().Messages);
     SetMousePointer(MousePointer::Hourglass);
     move(0, 0);
     setWindowIcon(LoadIcon("\\Images\\Kesmo.ico"));
@@ -138,15 +138,8 @@ void frmMain::Form_Load()
     Image7->setPixmap(LoadPicture("\\Images\\Point.ico"));
     ResolutionDisplay();
 
-    for (QWidget* control : std::array<QWidget*, 13>{cmdChemP, cmdEnvP, fmOutpt, cmdChemParam, cmdEnvParam,
-                                                      cmdResults, cmdDiag, cmdCharts, cmdRunSm, Frame3, cmdPrint,
-                                                      cmdNewSm, cmdFile}) {
-        control->setEnabled(false);
-    }
     Image1->show();
-    Image1->setPixmap(Image7->pixmap());
-    Image2->hide();
-    Image3->hide();
+    ShowWorkflow();
     ProgInitialize();
     // Opened maximized; set last, since placing and sizing the window undo it.
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -188,11 +181,49 @@ void frmMain::ProgInitialize()
     m.SaveFileCount = 1;
 }
 
-void frmMain::setOutputsEnabled(bool enabled)
+void frmMain::ShowWorkflow()
 {
+    cmdUseID->setEnabled(workflow_.idEnabled());
+    cmdChemP->setEnabled(workflow_.chemicalEnabled());
+    cmdEnvP->setEnabled(workflow_.environmentEnabled());
+    cmdRunSm->setEnabled(workflow_.computeEnabled());
+    // The output frame and the simulation tools with their buttons, always together.
     for (QWidget* control : std::array<QWidget*, 10>{fmOutpt, cmdChemParam, cmdEnvParam, cmdResults, cmdDiag,
                                                       cmdCharts, Frame3, cmdPrint, cmdNewSm, cmdFile}) {
-        control->setEnabled(enabled);
+        control->setEnabled(workflow_.outputsEnabled());
+    }
+    Image1->setPixmap(workflow_.idChecked() ? Image6->pixmap() : Image7->pixmap());
+    Image2->setVisible(workflow_.chemicalChecked());
+    Image3->setVisible(workflow_.environmentChecked());
+}
+
+QPushButton* frmMain::ButtonFor(MainButton button) const
+{
+    switch (button) {
+    case MainButton::None: return nullptr;
+    case MainButton::UseID: return cmdUseID;
+    case MainButton::ChemP: return cmdChemP;
+    case MainButton::EnvP: return cmdEnvP;
+    case MainButton::RunSm: return cmdRunSm;
+    case MainButton::ChemParam: return cmdChemParam;
+    case MainButton::EnvParam: return cmdEnvParam;
+    case MainButton::Results: return cmdResults;
+    case MainButton::Diag: return cmdDiag;
+    case MainButton::Charts: return cmdCharts;
+    case MainButton::Print: return cmdPrint;
+    case MainButton::File: return cmdFile;
+    case MainButton::About: return cmdAbout;
+    case MainButton::Help: return cmdHelp;
+    }
+    return nullptr;
+}
+
+void frmMain::Report(WorkflowEvent event)
+{
+    const MainButton next = workflow_.Apply(event);
+    ShowWorkflow();
+    if (QPushButton* button = ButtonFor(next)) {
+        button->setFocus();
     }
 }
 
@@ -200,7 +231,7 @@ void frmMain::cmdUseID_Click()
 {
     {
         HourglassGuard hourglass;
-        setOutputsEnabled(false);
+        Report(WorkflowEvent::InputOpened);
     }
     Form<frmUseID>().ShowModal();
 }
@@ -208,7 +239,7 @@ void frmMain::cmdUseID_Click()
 void frmMain::cmdChemP_Click()
 {
     HourglassGuard hourglass;
-    setOutputsEnabled(false);
+    Report(WorkflowEvent::InputOpened);
     // The chemical window (with its snapshot when a chemical was accepted
     // before, !Image2->isHidden()) opens here once it is part of the program.
 }
@@ -216,7 +247,7 @@ void frmMain::cmdChemP_Click()
 void frmMain::cmdEnvP_Click()
 {
     HourglassGuard hourglass;
-    setOutputsEnabled(false);
+    Report(WorkflowEvent::InputOpened);
     // The environment window (snapshot when !Image3->isHidden(), then its two
     // air-density labels set from PhaseDensity[Air][PhaseAir] with "#.###")
     // opens here once it is part of the program.
@@ -236,15 +267,17 @@ void frmMain::cmdRunSm_Click()
         } catch (const std::exception& error) {
             failure = error.what();
         }
-        setOutputsEnabled(failure.empty());
         if (failure.empty()) {
-            cmdChemParam->setFocus();
+            Report(WorkflowEvent::Computed);
+        } else {
+            workflow_.Apply(WorkflowEvent::ComputeFailed);
+            ShowWorkflow();
         }
     }
     if (!failure.empty()) {
         Model().MsgAnswer = std::to_string(MsgBox(ComputeFailedPrompt(failure), vbOKOnly + vbExclamation,
                                                   ComputeFailedTitle));
-        cmdRunSm->setFocus();
+        Report(WorkflowEvent::ComputeFailed);
     }
 }
 
@@ -280,27 +313,19 @@ void frmMain::cmdNewSm_Click()
     const int answer = MsgBox(NewSimulationPrompt, vbOKCancel + vbQuestion, NewSimulationTitle);
     Model().MsgAnswer = std::to_string(answer);
     if (answer != vbOK) {
-        cmdPrint->setFocus();
+        Report(WorkflowEvent::NewSimulationCancelled);
         return;
     }
     HourglassGuard hourglass;
-    cmdUseID->setEnabled(true);
-    cmdChemP->setEnabled(false);
-    cmdEnvP->setEnabled(false);
     Model().SimID.clear();
     Model().SimComment.clear();
-    for (QWidget* control : std::array<QWidget*, 11>{fmOutpt, cmdChemParam, cmdEnvParam, cmdResults, cmdDiag,
-                                                      cmdCharts, cmdRunSm, Frame3, cmdPrint, cmdNewSm, cmdFile}) {
-        control->setEnabled(false);
-    }
-    Image1->setPixmap(Image7->pixmap());
-    Image2->hide();
-    Image3->hide();
+    workflow_.Apply(WorkflowEvent::NewSimulation);
+    ShowWorkflow();
     // By name: the later input windows need not be known here to be unloaded.
     for (const char* input : {"frmUseID", "frmChemProp", "frmEnvProp", "frmPrint"}) {
         FormRegistry::unload(input);
     }
-    cmdUseID->setFocus();
+    Report(WorkflowEvent::NewSimulation);
 }
 
 void frmMain::cmdQuit_Click()

@@ -1,11 +1,12 @@
 // The main window: the hub of the workflow. Three input steps, Compute, five
 // output windows, the calculations document, the simulation tools and the
-// program tools. Its control states are the workflow state.
+// program tools. Its buttons and step marks show the Workflow.
 #pragma once
 
 #include <QString>
 
 #include "platform/form.h"
+#include "shell/workflow.h"
 
 class QCloseEvent;
 class QGroupBox;
@@ -39,6 +40,12 @@ public:
     void cmdAbout_Click();
     void cmdHelp_Click();
     void cmdQuit_Click();
+
+    // The other windows tell the main window what the user did; it moves
+    // the workflow on, shows it and gives the focus to the next step.
+    void Report(WorkflowEvent event);
+    const Workflow& workflow() const { return workflow_; }
+    QPushButton* ButtonFor(MainButton button) const;
 
     // The results file (frmMain_save.cpp).
     void cmdFile_Click();
@@ -82,6 +89,8 @@ protected:
 
 private:
     void buildControls();
-    // The output frame and the simulation tools with their buttons, always together.
-    void setOutputsEnabled(bool enabled);
+    // Puts the workflow on the buttons and the step marks.
+    void ShowWorkflow();
+
+    Workflow workflow_;
 };

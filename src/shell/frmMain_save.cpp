@@ -10,7 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/program_folder.h"
 #include "shell/frmMain.h"
-#include "shell/results_file.h"
+#include "writers/results_file.h"
 #include "shell/results_file_save.h"
 #include "shell/save_dialog.h"
 
@@ -39,7 +39,7 @@ void frmMain::cmdFile_Click()
         return;
     }
     ++m.SaveFileCount;
-    cmdAbout->setFocus();
+    Report(WorkflowEvent::FileSaved);
 }
 
 bool frmMain::SaveFile(const QString& path)

@@ -63,8 +63,6 @@ void frmSplash::SplashTimer_Timer()
     // Unloaded from its own timer's signal: forgotten now, destroyed once
     // control is back in the event loop.
     SplashTimer->stop();
-    hide();
-    FormRegistry::remove(formName());
-    deleteLater();
+    UnloadLater();
     SetMousePointer(MousePointer::Default);
 }

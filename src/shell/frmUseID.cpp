@@ -78,12 +78,9 @@ void frmUseID::Form_Load()
 void frmUseID::cmdUseOK_Click()
 {
     hide();
-    frmMain& main = Form<frmMain>();
-    main.cmdChemP->setEnabled(true);
-    main.Image1->setPixmap(main.Image6->pixmap());
     Model().SimID = txtUserName->text().toStdString();
     Model().SimComment = Text1->text().toStdString();
-    main.cmdChemP->setFocus();
+    Form<frmMain>().Report(WorkflowEvent::IdAccepted);
 }
 
 void frmUseID::cmdHelp_Click()

@@ -92,15 +92,6 @@ void RestoreCallerStrip(HelpViewer kind)
 
 void EndHelpViewer(KForm* viewer)
 {
-    UnloadSoon(viewer);
+    viewer->UnloadLater();
     Model().HelpTopic.clear();
-}
-
-void UnloadSoon(KForm* window)
-{
-    if (FormRegistry::find(window->formName()) == window) {
-        FormRegistry::remove(window->formName());
-    }
-    window->hide();
-    window->deleteLater();
 }

@@ -42,7 +42,3 @@ void RestoreCallerStrip(HelpViewer kind);
 
 // The end of the viewer's Close: unloads it and empties HelpTopic.
 void EndHelpViewer(KForm* viewer);
-
-// Takes the window out of the registry at once and destroys it once the
-// handler that closes it has returned.
-void UnloadSoon(KForm* window);

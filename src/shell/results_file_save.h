@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "shell/results_file.h"
+#include "writers/results_file.h"
 
 // Now, as the user's short date form and short time form write it.
 SaveTimestamp SaveTimestampNow();

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "model_fixtures.h"
+#include "model/model_fixtures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/model.h"
-#include "process_locale.h"
+#include "support/process_locale.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model_fixtures.h"
+#include "model/model_fixtures.h"
 
 namespace {
 

@@ -81,19 +81,21 @@ const Entry kEntries[] = {
          "the \"Save\" key under \"Database Operations\" "},
     {"MsgCheckPrintOption", &MessageCatalogue::MsgCheckPrintOption,
      "Please check the desired print option before continuing with printing procedure"},
+    {"MsgBelowAbsoluteZero", &MessageCatalogue::MsgBelowAbsoluteZero,
+     "The temperature must be above" + CRLF + "absolute zero (-273.15 \xC2\xB0" "C)."},
 };
 
 TEST(MessageCatalogue, EveryEntryIsEmptyBeforeInitMessages)
 {
     const ModelState m{};
-    for (const auto& e : kEntries) EXPECT_TRUE((m.*e.member).empty()) << e.name;
+    for (const auto& e : kEntries) EXPECT_TRUE((m.Messages.*e.member).empty()) << e.name;
 }
 
 TEST(MessageCatalogue, EveryEntryHoldsItsExactBytes)
 {
     ModelState m{};
-    InitMessages(m);
-    for (const auto& e : kEntries) EXPECT_EQ(m.*e.member, e.text) << e.name;
+    InitMessages(m.Messages);
+    for (const auto& e : kEntries) EXPECT_EQ(m.Messages.*e.member, e.text) << e.name;
 }
 
 // Only the two styles and the texts of the table exist: a forgotten entry

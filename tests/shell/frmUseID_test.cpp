@@ -104,8 +104,7 @@ TEST_F(SimulationIdDialog, TextsStayUntilNewSimulation)
     EXPECT_EQ(id, "Lake study");
     EXPECT_EQ(comment, "spring run");
 
-    Main().cmdNewSm->setEnabled(true);
-    Main().Frame3->setEnabled(true);
+    ReportComputed(Main());
     answers = {vbOK};
     Main().cmdNewSm->click();
     OpenAndAccept(read);

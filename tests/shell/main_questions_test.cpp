@@ -23,12 +23,7 @@ protected:
     {
         frmMain& main = Form<frmMain>();
         main.show();
-        for (QWidget* w : std::initializer_list<QWidget*>{main.cmdChemP, main.cmdEnvP, main.cmdRunSm, main.fmOutpt,
-                                                          main.Frame3, main.cmdNewSm, main.cmdPrint, main.cmdFile}) {
-            w->setEnabled(true);
-        }
-        main.Image2->show();
-        main.Image3->show();
+        ReportComputed(main);
         Model().SimID = "Run 1";
         Model().SimComment = "first try";
         Model().ChemName = "kept";

@@ -9,7 +9,7 @@
 #include "model/model.h"
 #include "model/model_fixtures.h"
 #include "platform/form.h"
-#include "platform/number_text.h"
+#include "numtext/number_text.h"
 #include "shell/frmMain.h"
 
 namespace {

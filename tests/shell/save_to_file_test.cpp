@@ -14,6 +14,7 @@
 #include "platform/program_folder.h"
 #include "shell/frmMain.h"
 #include "shell/save_dialog.h"
+#include "shell/shell_test_support.h"
 #include "shell/unwritable_folder.h"
 
 namespace {
@@ -41,8 +42,7 @@ protected:
         main->show();
         main->activateWindow();
         // As after Compute, when the button can be pressed.
-        main->Frame3->setEnabled(true);
-        main->cmdFile->setEnabled(true);
+        ReportComputed(*main);
         main->cmdFile->setFocus();
         ASSERT_EQ(focus(), main->cmdFile);
         SetMsgBoxResponder([this](const MsgBoxCall& call) {

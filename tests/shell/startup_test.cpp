@@ -71,7 +71,7 @@ TEST_F(StartUp, LoadingTheMainWindowSetsTheStartingValues)
         {"DbOpMode", m.DbOpMode, ""},
         {"RestoreSnapshot", std::to_string(m.RestoreSnapshot), "0"},
         {"SaveFileCount", std::to_string(m.SaveFileCount), "1"},
-        {"MsgStyleWarn (the catalogue is filled)", m.MsgStyleWarn, "64"},
+        {"MsgStyleWarn (the catalogue is filled)", m.Messages.MsgStyleWarn, "64"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.actual, c.expected) << c.member;

@@ -59,18 +59,14 @@ protected:
     void AcceptChemical()
     {
         fixtures::Type1Chemical(Model());
-        Main().Image2->show();
-        Main().cmdEnvP->setEnabled(true);
-        Main().cmdEnvP->setFocus();
+        Main().Report(WorkflowEvent::ChemicalAccepted);
     }
 
     // What the environment window's OK does to the main window.
     void AcceptEnvironment()
     {
         fixtures::RegionalEnvironment(Model());
-        Main().Image3->show();
-        Main().cmdRunSm->setEnabled(true);
-        Main().cmdRunSm->setFocus();
+        Main().Report(WorkflowEvent::EnvironmentAccepted);
     }
 };
 

@@ -1,12 +1,12 @@
-#include "shell/results_file.h"
+#include "writers/results_file.h"
 
 #include <cmath>
 #include <limits>
 #include <string_view>
 #include <vector>
 
-#include "platform/number_text.h"
-#include "shell/latin1_text.h"
+#include "numtext/number_text.h"
+#include "writers/latin1_text.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/number_text.h"
-#include "process_locale.h"
+#include "numtext/number_text.h"
+#include "support/process_locale.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/latin1_text.h"
+#include "writers/latin1_text.h"
 
 #include <cstdint>
 

@@ -14,9 +14,9 @@
 #include <stdexcept>
 #include <sstream>
 
-#include "shell/latin1_text.h"
-#include "shell/results_file.h"
-#include "shell/results_file_sentinels.h"
+#include "writers/latin1_text.h"
+#include "writers/results_file.h"
+#include "writers/results_file_sentinels.h"
 
 namespace {
 
