@@ -1,0 +1,69 @@
+#include "platform/printer.h"
+
+#include <QPagedPaintDevice>
+
+namespace {
+constexpr double TwipsPerInch = 1440.0;
+}
+
+Printer::Printer() = default;
+Printer::~Printer()
+{
+    if (IsOpen()) {
+        EndDoc();
+    }
+}
+
+bool Printer::Begin(QPagedPaintDevice& device)
+{
+    if (IsOpen()) {
+        EndDoc();
+    }
+    lastError_.clear();
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&device)) {
+        lastError_ = QStringLiteral("The print job could not be started.");
+        return false;
+    }
+    // A logical unit of one twip, whatever the device's resolution.
+    const double scale = device.logicalDpiX() / TwipsPerInch;
+    painter->scale(scale, device.logicalDpiY() / TwipsPerInch);
+    painter_ = std::move(painter);
+    device_ = &device;
+    return true;
+}
+
+bool Printer::IsOpen() const { return painter_ != nullptr && painter_->isActive(); }
+
+QPainter& Printer::Painter() { return *painter_; }
+
+QSizeF Printer::PageSizeTwips() const
+{
+    if (device_ == nullptr) {
+        return {};
+    }
+    return {device_->width() * TwipsPerInch / device_->logicalDpiX(),
+            device_->height() * TwipsPerInch / device_->logicalDpiY()};
+}
+
+void Printer::NewPage()
+{
+    if (device_ != nullptr) {
+        device_->newPage();
+    }
+}
+
+void Printer::EndDoc()
+{
+    if (painter_) {
+        painter_->end();
+    }
+    painter_.reset();
+    device_ = nullptr;
+}
+
+Printer& ThePrinter()
+{
+    static Printer printer;
+    return printer;
+}

@@ -1,0 +1,7 @@
+// The diagram and chart print pages, as the print dialog calls them: each
+// paints its pages on ThePrinter(), whose job the caller has begun and ends.
+#pragma once
+
+// False when nothing was printed (the pages are not part of this build).
+bool PrintDiagramPages();
+bool PrintChartPages();
