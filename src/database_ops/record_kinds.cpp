@@ -1,0 +1,56 @@
+#include "database_ops/record_kinds.h"
+
+#include "chemical_input/frmChemProp.h"
+#include "database_ops/db_protocol.h"
+#include "database_ops/frmDatabaseOp.h"
+#include "platform/title_strip.h"
+
+// ---- Chemicals: frmChemProp and frmDatabaseOp ----
+
+namespace {
+bool IsChemical(std::string_view kind) { return kind == ChemicalRecordKind; }
+bool IsEnvironment(std::string_view kind) { return kind == EnvironmentRecordKind; }
+}  // namespace
+
+DataControl* RecordKindCursor(std::string_view kind)
+{
+    if (IsChemical(kind)) {
+        return Form<frmChemProp>().dbL3.get();
+    }
+    if (IsEnvironment(kind)) {
+        // The environment window's cursor (frmEnvProp.dbL3) goes here.
+        return nullptr;
+    }
+    return nullptr;
+}
+
+QString RecordKindTable(std::string_view kind)
+{
+    if (IsChemical(kind)) {
+        return QStringLiteral("Chemicals");
+    }
+    if (IsEnvironment(kind)) {
+        return QStringLiteral("Environment");
+    }
+    return {};
+}
+
+void RestoreInputTitleStrip(std::string_view kind)
+{
+    if (IsChemical(kind)) {
+        if (IsLoaded<frmChemProp>()) {
+            RestoreTitleStrip(Form<frmChemProp>().lblTitle);
+        }
+    } else {
+        // Any other kind: the environment window's strip (frmEnvProp.lblTitle) goes here.
+    }
+}
+
+void ShowConfirmationDialog(std::string_view kind)
+{
+    if (IsChemical(kind)) {
+        Form<frmDatabaseOp>().ShowModal();
+    } else if (IsEnvironment(kind)) {
+        // The environment confirmation dialog (frmDbOpEnv) goes here.
+    }
+}
