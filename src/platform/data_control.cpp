@@ -175,33 +175,68 @@ bool DataControl::LoadColumns(const QString& table)
     return true;
 }
 
+QString DataControl::ColumnList() const
+{
+    QStringList quoted;
+    for (const QString& name : fieldNames_) {
+        quoted.append(Quoted(name));
+    }
+    return quoted.join(QStringLiteral(", "));
+}
+
+// Only the names are read here: they are what a scan for a name and a name
+// list need. The other fields of a record are read when first asked for.
 bool DataControl::ReadTable()
 {
     rows_.clear();
-    QString columns = QStringLiteral("rowid");
-    for (const QString& name : fieldNames_) {
-        columns += QStringLiteral(", ") + Quoted(name);
-    }
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns, QuotedTable()))) {
+    if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(Quoted(fieldNames_[0]), QuotedTable()))) {
         return Fail(QStringLiteral("The table \"%1\" cannot be read: %2").arg(tableName_, QueryError(query)));
     }
-    const int fieldCount = FieldCount();
     std::vector<Row> rows;
     while (query.next()) {
         Row row;
         row.rowId = query.value(0).toLongLong();
-        row.values.reserve(size_t(fieldCount));
-        for (int i = 0; i < fieldCount; ++i) {
-            row.values.push_back(StoredValue(query, i + 1));
-        }
+        row.name = StoredValue(query, 1);
         rows.push_back(std::move(row));
     }
     if (query.lastError().isValid()) {
         return Fail(QStringLiteral("The table \"%1\" cannot be read: %2").arg(tableName_, QueryError(query)));
     }
     rows_ = std::move(rows);
+    return true;
+}
+
+bool DataControl::ReadRecord() const
+{
+    if (!HasCurrentRecord()) {
+        return Fail(QStringLiteral("There is no current record."));
+    }
+    Row& row = rows_[size_t(position_)];
+    if (!row.values.empty()) {
+        return true;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(ColumnList(), QuotedTable()));
+    query.addBindValue(row.rowId);
+    if (!query.exec()) {
+        return Fail(QStringLiteral("The record \"%1\" cannot be read: %2").arg(row.name.toString(), QueryError(query)));
+    }
+    if (!query.next()) {
+        if (query.lastError().isValid()) {
+            return Fail(QStringLiteral("The record \"%1\" cannot be read: %2")
+                            .arg(row.name.toString(), QueryError(query)));
+        }
+        return Fail(QStringLiteral("The record \"%1\" is no longer in the table.").arg(row.name.toString()));
+    }
+    std::vector<QVariant> values;
+    values.reserve(size_t(FieldCount()));
+    for (int i = 0; i < FieldCount(); ++i) {
+        values.push_back(StoredValue(query, i));
+    }
+    row.values = std::move(values);
     return true;
 }
 
@@ -311,7 +346,14 @@ QVariant DataControl::Field(int index) const
         Fail(QStringLiteral("There is no current record."));
         return QVariant();
     }
-    return rows_[size_t(position_)].values[size_t(index)];
+    const Row& row = rows_[size_t(position_)];
+    if (index == 0 && row.values.empty()) {
+        return row.name;
+    }
+    if (!ReadRecord()) {
+        return QVariant();
+    }
+    return row.values[size_t(index)];
 }
 
 QVariant DataControl::Field(const QString& name) const
@@ -340,6 +382,9 @@ bool DataControl::Edit()
 {
     if (!HasCurrentRecord()) {
         return Fail(QStringLiteral("There is no current record to change."));
+    }
+    if (!ReadRecord()) {
+        return false;
     }
     buffer_ = rows_[size_t(position_)];
     touched_.assign(size_t(FieldCount()), false);

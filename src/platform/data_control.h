@@ -3,8 +3,10 @@
 // walk the records in table order (rowid order), read fields by position or
 // by name, and add, change or delete records.
 //
-// Refresh reads the whole table into memory; moving and reading never touch
-// the file. Writes go to the file at once and then re-read the table.
+// Refresh reads the names of all records (field 0) in table order, so that
+// walking the table and scanning it for a name never touch the file; a
+// record's other fields are read, all at once, when first asked for. Writes
+// go to the file at once and then re-read the names.
 //
 // Nothing is ever thrown: every operation that can fail returns false and
 // leaves its reason in LastError(). Table and field names are only ever
@@ -61,10 +63,14 @@ public:
     // The value of a field of the current record (or of the edit buffer while
     // editing): a double for a number, a QString for text, and an invalid
     // QVariant (isValid() false) when the field holds no value, the field does
-    // not exist or there is no current record (the last two also set
-    // LastError()).
+    // not exist, there is no current record or the record cannot be read (the
+    // last three also set LastError()).
     QVariant Field(int index) const;
     QVariant Field(const QString& name) const;
+    // Reads every field of the current record now (Field does it when first
+    // asked). False when the record cannot be read or is no longer in the
+    // table: a caller that shows a record whole can stop there.
+    bool ReadRecord() const;
 
     // --- Editing ----------------------------------------------------------
     enum class EditMode { None, Edit, Add };
@@ -104,13 +110,15 @@ public:
 private:
     struct Row {
         qint64 rowId = 0;
-        std::vector<QVariant> values;
+        QVariant name;                // field 0, read by Refresh
+        std::vector<QVariant> values; // every field; empty until first read
     };
 
     bool Open();
     void Close();
     bool Fail(const QString& message) const;
     bool ReadTable();
+    QString ColumnList() const;
     bool LoadColumns(const QString& table);
     bool ExecSimple(const QString& statement);
     bool RereadAt(qint64 rowId, int fallbackPosition);
@@ -124,7 +132,7 @@ private:
     QString tableName_;      // the table's name as the file spells it
     QStringList fieldNames_;
     std::vector<QString> foldedFieldNames_;
-    std::vector<Row> rows_;
+    mutable std::vector<Row> rows_;
     int position_ = 0;
 
     EditMode mode_ = EditMode::None;

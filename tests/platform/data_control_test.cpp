@@ -198,19 +198,29 @@ TEST_F(DataControlTest, EditAndDeleteTouchOnlyTheCurrentRow)
 TEST_F(DataControlTest, ARecordRemovedBySomeoneElseIsNotSilentlyLost)
 {
     auto control = Bound();
-    ASSERT_TRUE(control->MoveTo(2));
+    ASSERT_TRUE(control->MoveTo(1));
+    ASSERT_TRUE(control->ReadRecord());  // Lead read whole, Benzene not yet
     sqlite3* other = OtherConnection();
-    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM Chemicals WHERE ChemName = 'Benzene'", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM Chemicals WHERE ChemName <> 'Toluene'", nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(other);
     const auto before = Dump("Chemicals");
 
+    // Read before it went: the change is refused when stored.
     ASSERT_TRUE(control->Edit());
     ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 1.0));
     EXPECT_FALSE(control->Update()) << "a change of a vanished record is a failure";
     EXPECT_FALSE(control->LastError().isEmpty());
     control->CancelUpdate();
     EXPECT_FALSE(control->Delete());
+
+    // Not read yet: reading it says so, rather than showing empty fields.
+    ASSERT_TRUE(control->MoveTo(2));
+    EXPECT_EQ(control->Field(0).toString(), QStringLiteral("Benzene"));
+    EXPECT_FALSE(control->ReadRecord());
+    EXPECT_TRUE(control->LastError().contains(QStringLiteral("no longer")));
+    EXPECT_FALSE(control->Field(QStringLiteral("MW")).isValid());
+    EXPECT_FALSE(control->Edit());
     EXPECT_EQ(Dump("Chemicals"), before);
 }
 
