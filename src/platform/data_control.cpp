@@ -80,6 +80,7 @@ void DataControl::Close()
         QSqlDatabase::removeDatabase(connectionName_);
     }
     openedFile_.clear();
+    tableVersion_ = -1;
     inTransaction_ = false;
 }
 
@@ -189,6 +190,7 @@ QString DataControl::ColumnList() const
 bool DataControl::ReadTable()
 {
     rows_.clear();
+    tableVersion_ = -1;
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(Quoted(fieldNames_[0]), QuotedTable()))) {
@@ -205,6 +207,11 @@ bool DataControl::ReadTable()
         return Fail(QStringLiteral("The table \"%1\" cannot be read: %2").arg(tableName_, QueryError(query)));
     }
     rows_ = std::move(rows);
+    qint64 version = 0;
+    if (ReadDataVersion(version)) {
+        tableVersion_ = version;
+        versionSource_ = recordSource_;
+    }
     return true;
 }
 
@@ -243,23 +250,38 @@ bool DataControl::ReadRecord() const
 bool DataControl::Refresh()
 {
     CancelUpdate();
+    position_ = 0;
+    if (Open() && TableUnchanged()) {
+        return true;
+    }
     rows_.clear();
-    position_ = 0;
-    if (!Open()) {
+    tableVersion_ = -1;
+    if (openedFile_.isEmpty() || !LoadColumns(recordSource_)) {
         fieldNames_.clear();
         foldedFieldNames_.clear();
         return false;
     }
-    if (!LoadColumns(recordSource_)) {
-        fieldNames_.clear();
-        foldedFieldNames_.clear();
+    return ReadTable();
+}
+
+bool DataControl::ReadDataVersion(qint64& version) const
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) {
         return false;
     }
-    if (!ReadTable()) {
-        return false;
-    }
-    position_ = 0;
+    version = query.value(0).toLongLong();
     return true;
+}
+
+// SQLite counts the commits of every other connection to the file; our own
+// writes re-read the table anyway. So an unchanged count means the names in
+// memory are still those of the file, and a Refresh need not read them again.
+bool DataControl::TableUnchanged() const
+{
+    qint64 version = 0;
+    return tableVersion_ >= 0 && !fieldNames_.isEmpty() && versionSource_ == recordSource_
+        && ReadDataVersion(version) && version == tableVersion_;
 }
 
 bool DataControl::RereadAt(qint64 rowId, int fallbackPosition)

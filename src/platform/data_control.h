@@ -35,7 +35,9 @@ public:
     // Opens the file if needed (a missing file is an error and is never
     // created), reads the table anew and puts the cursor on its first record
     // (or at the end when the table is empty). Cancels a pending AddNew/Edit.
-    // On failure the cursor holds no records.
+    // When nobody has written to the file since the last read, the records in
+    // memory are kept (they are the file's). On failure the cursor holds no
+    // records.
     bool Refresh();
 
     // --- Cursor -----------------------------------------------------------
@@ -118,6 +120,8 @@ private:
     void Close();
     bool Fail(const QString& message) const;
     bool ReadTable();
+    bool ReadDataVersion(qint64& version) const;
+    bool TableUnchanged() const;
     QString ColumnList() const;
     bool LoadColumns(const QString& table);
     bool ExecSimple(const QString& statement);
@@ -133,6 +137,8 @@ private:
     QStringList fieldNames_;
     std::vector<QString> foldedFieldNames_;
     mutable std::vector<Row> rows_;
+    qint64 tableVersion_ = -1;  // the file's change count when rows_ was read
+    QString versionSource_;     // the record source rows_ was read for
     int position_ = 0;
 
     EditMode mode_ = EditMode::None;

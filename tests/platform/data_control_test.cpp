@@ -72,6 +72,29 @@ TEST_F(DataControlTest, WalksTheTableInRowidOrderBothWays)
     EXPECT_EQ(Names(*fresh), (QStringList{"Toluene", "Benzene", "Aniline"}));
 }
 
+TEST_F(DataControlTest, RefreshShowsWhatOthersWroteMeanwhile)
+{
+    auto control = Bound();
+    EXPECT_EQ(control->Field(QStringLiteral("MW")).toDouble(), 92.14);
+    ASSERT_TRUE(control->Refresh());
+    EXPECT_EQ(control->Field(QStringLiteral("MW")).toDouble(), 92.14);
+
+    sqlite3* other = OtherConnection();
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE Chemicals SET MW = 93, ChemName = 'Methylbenzene' WHERE rowid = 1", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_TRUE(control->Refresh());
+    EXPECT_EQ(control->Field(0).toString(), QStringLiteral("Methylbenzene"));
+    EXPECT_EQ(control->Field(QStringLiteral("MW")).toDouble(), 93.0);
+
+    // Another cursor of this program is another writer too.
+    auto second = Bound();
+    ASSERT_TRUE(second->Delete());
+    ASSERT_TRUE(control->Refresh());
+    EXPECT_EQ(Names(*control), (QStringList{"Lead (Pb2+)", "Benzene"}));
+}
+
 TEST_F(DataControlTest, EmptyTableStartsAtTheEnd)
 {
     sqlite3* other = OtherConnection();
