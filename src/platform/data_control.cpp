@@ -300,6 +300,16 @@ bool DataControl::RereadAt(qint64 rowId, int fallbackPosition)
     return true;
 }
 
+// The write itself succeeded: a failure to read the table again must not
+// read as "nothing was written".
+bool DataControl::RereadAfterWrite(qint64 rowId, int fallbackPosition, const QString& done)
+{
+    if (RereadAt(rowId, fallbackPosition)) {
+        return true;
+    }
+    return Fail(done + QStringLiteral(", but the table could not be read again: ") + lastError_);
+}
+
 bool DataControl::MoveFirst()
 {
     CancelUpdate();
@@ -505,7 +515,7 @@ bool DataControl::Update()
     }
     const int previous = position_;
     CancelUpdate();
-    return RereadAt(rowId, previous);
+    return RereadAfterWrite(rowId, previous, QStringLiteral("The record was stored"));
 }
 
 bool DataControl::Delete()
@@ -527,7 +537,7 @@ bool DataControl::Delete()
         return Fail(QStringLiteral("The record could not be deleted: it is no longer in the table."));
     }
     const int previous = position_;
-    return RereadAt(-1, previous);
+    return RereadAfterWrite(-1, previous, QStringLiteral("The record was deleted"));
 }
 
 bool DataControl::BeginTrans()

@@ -41,6 +41,7 @@ public:
     bool Refresh();
 
     // --- Cursor -----------------------------------------------------------
+    // Every move drops a pending AddNew/Edit. (Eof/Bof: EOF is a C macro.)
     int RecordCount() const { return int(rows_.size()); }
     bool MoveFirst();
     bool MoveLast();
@@ -88,7 +89,9 @@ public:
     bool SetField(const QString& name, const QVariant& value);
     // Stores the record: only the fields set since AddNew/Edit are written.
     // Then the table is read again and the cursor stands on that record.
-    // A record changed by someone else in between (gone) is an error.
+    // A record removed by someone else in between is an error. On failure the
+    // edit stays pending (CancelUpdate drops it); should only the re-read
+    // fail, LastError says that the record was stored.
     bool Update();
     // Drops the pending AddNew/Edit; the table is not touched.
     void CancelUpdate();
@@ -126,6 +129,7 @@ private:
     bool LoadColumns(const QString& table);
     bool ExecSimple(const QString& statement);
     bool RereadAt(qint64 rowId, int fallbackPosition);
+    bool RereadAfterWrite(qint64 rowId, int fallbackPosition, const QString& done);
     QString QuotedTable() const;
 
     QString connectionName_;
