@@ -1,6 +1,6 @@
 #include "database_ops/name_search.h"
 
-#include "database_ops/name_fold.h"
+#include "platform/record_names.h"
 #include "model/model.h"
 #include "platform/data_control.h"
 
@@ -26,7 +26,7 @@ void MoveBack(DataControl& cursor, int position)
 NameSearch FindInCursor(DataControl& cursor, const QString& key)
 {
     int firstIgnoringCase = -1;
-    const QString foldedKey = FoldCase(key);
+    const QString foldedKey = FoldedName(key);
     for (int position = 0; position < cursor.RecordCount(); ++position) {
         cursor.MoveTo(position);
         const QVariant stored = cursor.Field(0);
@@ -37,7 +37,7 @@ NameSearch FindInCursor(DataControl& cursor, const QString& key)
         if (name == key) {
             return NameSearch::Found;
         }
-        if (firstIgnoringCase < 0 && FoldCase(name) == foldedKey) {
+        if (firstIgnoringCase < 0 && FoldedName(name) == foldedKey) {
             firstIgnoringCase = position;
         }
     }
@@ -64,7 +64,7 @@ NameSearch SearchByName(DataControl& cursor, const QString& table, const QString
     return result;
 }
 
-QString ComparableName(const QString& name) { return FoldCase(name.trimmed()); }
+QString ComparableName(const QString& name) { return FoldedName(TrimmedName(name)); }
 
 bool NameTakenByAnother(DataControl& cursor, const QString& key, int except)
 {
