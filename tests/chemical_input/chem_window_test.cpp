@@ -59,8 +59,10 @@ TEST_F(ChemWindow, PickingANameReloadsExactlyThatRecord)
     EXPECT_TRUE(w.FrameType3->isVisible());
     // The type-1 boxes keep their texts, hidden.
     EXPECT_EQ(w.txtChemT1Data[0]->text(), "1780");
-    // Typing a name loads nothing.
+    // Typing a name loads nothing, also when the typing ends.
+    w.cboChemName->setFocus();
     w.cboChemName->setEditText("Benzene");
+    QTest::keyClick(w.cboChemName->lineEdit(), Qt::Key_Tab);
     EXPECT_EQ(w.Label4->text(), "3");
 }
 
