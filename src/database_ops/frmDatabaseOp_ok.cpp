@@ -91,7 +91,9 @@ bool frmDatabaseOp::ChangeRecord()
         return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(Label5->text()));
     }
     Model().RecordFound = -1;
-    if (NameTakenByAnother(cursor, Label5->text(), cursor.Position())) {
+    // A record keeps its own name; a new spelling may not be another's name.
+    const bool renamed = cursor.Field(0).toString() != Label5->text();
+    if (renamed && NameTakenByAnother(cursor, Label5->text(), cursor.Position())) {
         return AbandonAsDuplicate(cursor);
     }
     if (!cursor.Edit() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
