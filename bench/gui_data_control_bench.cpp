@@ -89,6 +89,24 @@ void BM_RefreshUnchangedAndWalk(benchmark::State& state)
     }
 }
 
+// A name search as Save runs it: Refresh, then the scan ignoring case for a
+// name that only the last record has.
+void BM_RefreshAndFindNameIgnoringCase(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = MakeDatabase(folder);
+    DataControl control;
+    control.SetDatabaseName(path);
+    control.SetRecordSource(QStringLiteral("Records"));
+    control.Refresh();
+    control.MoveLast();
+    const QString last = control.Field(0).toString().toUpper();
+    for (auto _ : state) {
+        control.Refresh();
+        benchmark::DoNotOptimize(control.FindName(last, DataControl::NameMatch::ExactElseIgnoringCase));
+    }
+}
+
 void BM_ChangeOneRecordInATransaction(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -112,6 +130,7 @@ void BM_ChangeOneRecordInATransaction(benchmark::State& state)
 
 BENCHMARK(BM_OpenRefreshAndWalk)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RefreshUnchangedAndWalk)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RefreshAndFindNameIgnoringCase)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChangeOneRecordInATransaction)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/data_control.h"
 
+#include "platform/record_names.h"
+
 #include <QAtomicInt>
 #include <algorithm>
 #include <QFileInfo>
@@ -352,6 +354,39 @@ bool DataControl::MoveTo(int position)
     }
     position_ = position;
     return true;
+}
+
+bool DataControl::FindName(const QString& name, NameMatch match)
+{
+    CancelUpdate();
+    const auto exactly = [&](const Row& row) { return row.name.isValid() && row.name.toString() == name; };
+    const QString folded = FoldedName(name);
+    const auto ignoringCase = [&](Row& row) {
+        if (!row.name.isValid()) {
+            return false;
+        }
+        if (row.foldedName.isNull()) {
+            row.foldedName = FoldedName(row.name.toString());
+        }
+        return row.foldedName == folded;
+    };
+    const auto moveToFirst = [&](auto matches) {
+        for (position_ = 0; position_ < RecordCount(); ++position_) {
+            if (matches(rows_[size_t(position_)])) {
+                return true;
+            }
+        }
+        return false;
+    };
+    switch (match) {
+    case NameMatch::Exact:
+        return moveToFirst(exactly);
+    case NameMatch::IgnoringCase:
+        return moveToFirst(ignoringCase);
+    case NameMatch::ExactElseIgnoringCase:
+        return moveToFirst(exactly) || moveToFirst(ignoringCase);
+    }
+    return false;
 }
 
 int DataControl::FieldIndex(const QString& name) const

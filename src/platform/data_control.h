@@ -55,6 +55,14 @@ public:
     bool MoveTo(int position);
     bool HasCurrentRecord() const { return position_ >= 0 && position_ < RecordCount(); }
 
+    // Moves to the first record in table order whose name (field 0) matches
+    // `name`, or past the last record (Eof) when none does; true when found.
+    // Letter case is ignored by full case folding (see record_names.h);
+    // blanks always count. ExactElseIgnoringCase prefers an exact match
+    // anywhere in the table to an earlier one that differs in case.
+    enum class NameMatch { Exact, IgnoringCase, ExactElseIgnoringCase };
+    bool FindName(const QString& name, NameMatch match);
+
     // --- Fields -----------------------------------------------------------
     // Columns of the bound table in their table order; field 0 is the name.
     int FieldCount() const { return int(fieldNames_.size()); }
@@ -116,6 +124,7 @@ private:
     struct Row {
         qint64 rowId = 0;
         QVariant name;                // field 0, read by Refresh
+        QString foldedName;           // of name, made by the first FindName
         std::vector<QVariant> values; // every field; empty until first read
     };
 
