@@ -48,7 +48,7 @@ frmResults::frmResults()
     optLRT[0] = MakeOption(Frame2, "optLRT", 0, QStringLiteral("Air"), {120, 360, 735, 375});
     optLRT[1] = MakeOption(Frame2, "optLRT", 1, QStringLiteral("Water"), {840, 360, 735, 375});
     for (QRadioButton* option : optLRT) {
-        option->setFont(FormFont(8.25, true));
+        option->setFont(FormFont(8.25));
     }
 
     SSTab1 = MakeControl<QTabWidget>(this, "SSTab1", {120, 1200, 9495, 4995});

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "output_views/option_button.h"
 #include "platform/form_kit.h"
 
 using OptionPair = std::array<QRadioButton*, 2>;
@@ -15,7 +16,7 @@ using OptionPair = std::array<QRadioButton*, 2>;
 // Names the elements "name(0)" and "name(1)".
 inline QRadioButton* MakeOption(QWidget* frame, const char* name, int index, const QString& caption, TwipsBox box)
 {
-    auto* option = new QRadioButton(caption, frame);
+    auto* option = new OptionButton(caption, frame);
     option->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index));
     PlaceTwips(option, box.left, box.top, box.width, box.height);
     return option;

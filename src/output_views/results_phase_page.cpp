@@ -53,8 +53,8 @@ void frmResults::buildPhasePage(QWidget* page)
     fmPPunits1->setObjectName(QStringLiteral("fmPPunits1"));
     PlaceOnTab(fmPPunits1, SSTab1, {8160, 1080, 1200, 1305});
     // Captions come with the window's load.
-    optPPunits1[0] = MakeOption(fmPPunits1, "optPPunits1", 0, QString(), {120, 120, 1035, 720});
-    optPPunits1[1] = MakeOption(fmPPunits1, "optPPunits1", 1, QString(), {120, 720, 1035, 495});
+    optPPunits1[0] = MakeOption(fmPPunits1, "optPPunits1", 0, QString(), {120, 120, 855, 720});
+    optPPunits1[1] = MakeOption(fmPPunits1, "optPPunits1", 1, QString(), {120, 720, 855, 495});
 }
 
 void frmResults::LoadTabPhaseProp()
