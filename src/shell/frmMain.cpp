@@ -17,6 +17,8 @@
 #include "platform/program_folder.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
+#include "reports/frmCharts.h"
+#include "reports/frmDiagram.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCalcs.h"
 #include "shell/frmHelp3.h"
@@ -285,8 +287,14 @@ void frmMain::cmdRunSm_Click()
 void frmMain::cmdChemParam_Click() {}
 void frmMain::cmdEnvParam_Click() {}
 void frmMain::cmdResults_Click() {}
-void frmMain::cmdDiag_Click() {}
-void frmMain::cmdCharts_Click() {}
+
+void frmMain::cmdDiag_Click()
+{
+    // Loading fills the emission-to-air case.
+    Form<frmDiagram>().ShowModal();
+}
+
+void frmMain::cmdCharts_Click() { Form<frmCharts>().ShowModal(); }
 
 void frmMain::cmdCalcs_Click() { Form<frmCalcs>().ShowModal(); }
 
