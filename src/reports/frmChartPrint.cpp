@@ -2,7 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QGraphicsLayout>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPainter>
@@ -19,6 +19,9 @@
 #include "shell/product_texts.h"
 
 namespace {
+// The charts are laid out a quarter larger than on screen and shrunk onto
+// the sheet, so that all five compartment names fit under the bars.
+constexpr double ChartPixelsPerTwip = 1.0 / 12.0;
 constexpr std::array<TwipsBox, 4> ChartBoxes{
     {{240, 1200, 4455, 4200}, {4920, 1200, 4500, 4200}, {240, 5160, 4500, 4200}, {5040, 5160, 4500, 4200}}};
 }  // namespace
@@ -58,13 +61,20 @@ void frmChartPrint::FillCharts(int scenario)
 {
     const ModelState& m = Model();
     for (std::size_t i = 0; i < ChartL3.size(); ++i) {
+        // A fresh chart per page: the last page's axes must not linger in
+        // the scene that is painted.
+        QChart* previous = ChartL3[i]->chart();
+        ChartL3[i]->setChart(new QChart());
+        delete previous;
         QChart& chart = *ChartL3[i]->chart();
         FillResultChart(chart, m, scenario, static_cast<ChartQuantity>(i));
         // The page is never shown: lay the chart out at its place's size.
-        const QRect box = TwipsRect(ChartBoxes[i].left, ChartBoxes[i].top, ChartBoxes[i].width, ChartBoxes[i].height);
-        chart.setGeometry(QRectF(QPointF(0, 0), QSizeF(box.size())));
-        chart.layout()->activate();
+        const QSizeF size = QSizeF(ChartBoxes[i].width * ChartPixelsPerTwip, ChartBoxes[i].height * ChartPixelsPerTwip);
+        ChartL3[i]->resize(size.toSize());
+        chart.setGeometry(QRectF(QPointF(0, 0), size));
     }
+    // Charts place their axes and names on the next pass of the event loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmChartPrint::PaintTwips(QPainter& painter)

@@ -34,6 +34,10 @@ frmCharts::frmCharts()
     lblTitle->setAlignment(Qt::AlignCenter);
     MakeTitleStrip(lblTitle);
 
+    // The charts first, so the name and option frames stay on top where they meet.
+    ChartL3[0] = MakeChart(this, "ChartL3", {1680, 720, 8055, 5175});
+    ChartL3[1] = MakeChart(this, "ChartL3", {2040, 720, 7320, 5055});
+
     Frame3 = MakeControl<QGroupBox>(this, "Frame3", {2160, 360, 2775, 495});
     lblchem = MakeControl<QLabel>(Frame3, "lblchem", {120, 180, 2535, 255}, FormFont(8.25, true));
     Frame4 = MakeControl<QGroupBox>(this, "Frame4", {6240, 360, 3135, 495});
@@ -42,10 +46,6 @@ frmCharts::frmCharts()
         name->setAlignment(Qt::AlignCenter);
         name->setTextFormat(Qt::PlainText);
     }
-
-    // The charts first, so the option frames stay on top where they meet.
-    ChartL3[0] = MakeChart(this, "ChartL3", {1680, 720, 8055, 5175});
-    ChartL3[1] = MakeChart(this, "ChartL3", {2040, 720, 7320, 5055});
 
     fmLRTmedia = MakeControl<QGroupBox>(this, "fmLRTmedia", {240, 960, 1695, 1095}, QStringLiteral("Emission to"));
     optLRTmedia[0] = MakeControl<QRadioButton>(fmLRTmedia, "optLRTmedia", {120, 240, 735, 375}, QStringLiteral("Air"));

@@ -4,6 +4,8 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QLegend>
+#include <QPen>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,10 @@ QFont TitleFont()
     font.setPointSizeF(14);
     return font;
 }
+
+const std::array<QColor, 5> PercentShades{QColor(0x1F, 0x3A, 0x5F), QColor(0xA9, 0xCC, 0xE8),
+                                         QColor(0x8C, 0x5A, 0x2B), QColor(0xF2, 0xE3, 0x9B),
+                                         QColor(0x4E, 0x8A, 0x4A)};
 
 // The step and top of an axis for a highest value of mantissa × 10^exponent.
 struct RoundTop {
@@ -111,11 +117,17 @@ void FillResultChart(QChart& chart, const ModelState& m, int scenario, ChartQuan
         for (std::size_t i = 0; i < values.size(); ++i) {
             auto* set = new QBarSet(names[int(i)]);
             set->append(values[i]);
+            // Shades that stay apart when printed in black and white.
+            set->setBrush(PercentShades[i]);
+            set->setPen(QPen(Qt::black, 0.5));
             series->append(set);
         }
-        categories->append(QString());
+        categories->append(QStringLiteral(" "));
+        categories->setLabelsVisible(false);
     } else {
         auto* set = new QBarSet(QString());
+        set->setBrush(QColor(0x5B, 0x8F, 0xC7));
+        set->setPen(QPen(Qt::black, 0.5));
         for (const double value : values) {
             set->append(value);
         }
@@ -132,6 +144,12 @@ void FillResultChart(QChart& chart, const ModelState& m, int scenario, ChartQuan
     valueAxis->setTitleFont(TitleFont());
     valueAxis->setTitleText(QString());
     valueAxis->setTitleVisible(true);
+    QFont labelFont = categories->labelsFont();
+    labelFont.setPointSizeF(7.5);
+    categories->setLabelsFont(labelFont);
+    // The names are short enough for their bars; never cut one short.
+    categories->setTruncateLabels(false);
+    valueAxis->setLabelsFont(labelFont);
     chart.addAxis(categories, Qt::AlignBottom);
     chart.addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(categories);
@@ -141,4 +159,7 @@ void FillResultChart(QChart& chart, const ModelState& m, int scenario, ChartQuan
     chart.setTitleFont(TitleFont());
     chart.legend()->setVisible(percent);
     chart.legend()->setAlignment(Qt::AlignRight);
+    chart.legend()->setFont(labelFont);
+    chart.setMargins(QMargins(4, 4, 4, 4));
+    chart.setBackgroundRoundness(0);
 }

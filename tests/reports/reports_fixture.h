@@ -122,7 +122,11 @@ protected:
         folder.mkpath(QStringLiteral("."));
         return folder.filePath(name);
     }
-    static void SaveScreenshot(QWidget& window, const QString& name) { window.grab().save(ArtefactPath(name)); }
+    static void SaveScreenshot(QWidget& window, const QString& name)
+    {
+        QCoreApplication::processEvents();  // charts lay themselves out on the next pass
+        window.grab().save(ArtefactPath(name));
+    }
     static void KeepArtefact(const QString& file, const QString& name)
     {
         QFile::remove(ArtefactPath(name));
