@@ -101,3 +101,46 @@ TEST_F(DiagramPrintTest, EveryNumberPrintsInsideTheBoxOfItsLabel)
         EXPECT_TRUE(found) << word.toStdString() << " missing from page " << pageOf[k] + 1;
     }
 }
+
+TEST_F(DiagramPrintTest, AirPageThenWaterPageWithTheirOwnTotalsAndHeader)
+{
+    Computed(fixtures::WaterBody::Present);
+    Model().SimID = "Run 7";
+    const QString pdf = PrintToPdf([] { return PrintDiagramPages(true); });
+    ASSERT_EQ(PdfPages(pdf), 2);
+    EXPECT_EQ(Model().ScenarioIndex, 2);
+    EXPECT_FALSE(IsLoaded<frmDiagramPrint>());
+
+    const QString air = PdfPageText(pdf, 1).simplified();
+    const QString water = PdfPageText(pdf, 2).simplified();
+    for (const QString& page : {air, water}) {
+        EXPECT_TRUE(page.contains(QStringLiteral("Version 3.00")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Simulation Identifier: Run 7")));
+        EXPECT_FALSE(page.contains(QStringLiteral("Additional Information")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Date: ")));
+    }
+    EXPECT_TRUE(air.contains(QStringLiteral("CDT Emission to Air")));
+    EXPECT_TRUE(air.contains(QStringLiteral("Average Number of Hops")));
+    EXPECT_TRUE(air.contains(QStringLiteral("Long-Range Transport = ")));
+    EXPECT_TRUE(water.contains(QStringLiteral("CDT Emission to Water")));
+    EXPECT_TRUE(water.contains(QStringLiteral("Average River Current")));
+    EXPECT_TRUE(water.contains(QStringLiteral("Long-range transport = ")));
+    EXPECT_FALSE(water.contains(QStringLiteral("Hops")));
+
+    // The same moment on both pages.
+    static const QRegularExpression date(QStringLiteral("Date: .*Time: \\S+( [AP]M)?"));
+    EXPECT_EQ(date.match(air).captured(0), date.match(water).captured(0));
+}
+
+TEST_F(DiagramPrintTest, WithoutWaterOnePageAndNoDateUnlessTicked)
+{
+    Computed(fixtures::WaterBody::Absent);
+    Model().SimComment = "dry";
+    const QString pdf = PrintToPdf([] { return PrintDiagramPages(false); });
+    ASSERT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(Model().ScenarioIndex, 1);
+    const QString page = PdfPageText(pdf, 1).simplified();
+    EXPECT_TRUE(page.contains(QStringLiteral("CDT Emission to Air")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Additional Information: dry")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Date:")));
+}

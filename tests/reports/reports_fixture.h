@@ -104,12 +104,12 @@ protected:
         return pages.match(info).captured(1).toInt();
     }
 
-    // The text of one page, laid out as on the sheet.
+    // The text of one page in reading order (a label's lines stay together).
     static QString PdfPageText(const QString& path, int page)
     {
         QProcess tool;
         const QString number = QString::number(page);
-        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number,
                                                  QStringLiteral("-l"), number, path, QStringLiteral("-")});
         tool.waitForFinished();
         return QString::fromUtf8(tool.readAllStandardOutput());
