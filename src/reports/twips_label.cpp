@@ -20,12 +20,6 @@ QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alig
     return label;
 }
 
-void PlaceTwipsLabel(QLabel* label, TwipsBox box)
-{
-    PlaceTwips(label, box.left, box.top, box.width, box.height);
-    label->setProperty(TwipsBoxProperty, QRect(box.left, box.top, box.width, box.height));
-}
-
 QRect LabelTwipsBox(const QLabel* label) { return label->property(TwipsBoxProperty).toRect(); }
 
 void PaintTwipsLabel(QPainter& painter, const QLabel* label)

@@ -11,8 +11,6 @@ class QPainter;
 // A transparent, word-wrapping label that remembers its box in twips.
 QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alignment alignment,
                        const QFont& font);
-// Moves a label made above to another box.
-void PlaceTwipsLabel(QLabel* label, TwipsBox box);
 QRect LabelTwipsBox(const QLabel* label);
 
 // Paints the label's text in its twips box; a hidden label paints nothing.

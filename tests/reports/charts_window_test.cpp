@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QValueAxis>
 
+#include "platform/colours.h"
 #include "reports/frmCharts.h"
 #include "reports/reports_fixture.h"
 #include "reports/result_chart.h"
@@ -166,6 +167,7 @@ TEST_F(ChartsWindowTest, OkUnloadsAndHelpRestoresTheTitleStrip)
         WhenModalOpens([] { Form<frmHelp2>().Command1->click(); });
         w.cmd_Help->click();
         EXPECT_EQ(FocusName(w), "cmd_OK");
+        EXPECT_EQ(BackColour(w.lblTitle), TitleColour);
         w.cmd_OK->click();
     });
     main.cmdCharts->click();
