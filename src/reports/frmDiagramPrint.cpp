@@ -64,8 +64,6 @@ bool frmDiagramPrint::PrintPages(bool withDate)
         lblEmis[0]->setHidden(s != EmitToAir);
         lblEmis[1]->setHidden(s != EmitToWater);
         FillDiagramLabels(MakeDiagramTexts(m, s, DiagramSheet::Paper));
-        // The header lines are the page's own, set once above.
-        lblVersion->setText(QString::fromLatin1(VersionLine));
 
         PrintPicturePage(printer, s == EmitToAir, {DiagramCanvas::WidthTwips, DiagramCanvas::HeightTwips},
                          [this](QPainter& painter) { canvas->PaintTwips(painter); });
