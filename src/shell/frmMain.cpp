@@ -20,6 +20,8 @@
 #include "platform/program_folder.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
+#include "reports/frmCharts.h"
+#include "reports/frmDiagram.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCalcs.h"
 #include "shell/frmHelp3.h"
@@ -288,10 +290,8 @@ void frmMain::cmdRunSm_Click()
 void frmMain::cmdChemParam_Click() { Form<frmChemPara>().ShowModal(); }
 void frmMain::cmdEnvParam_Click() { Form<frmEnvParam>().ShowModal(); }
 void frmMain::cmdResults_Click() { Form<frmResults>().ShowModal(); }
-
-// The other output windows open from these once they are part of the program.
-void frmMain::cmdDiag_Click() {}
-void frmMain::cmdCharts_Click() {}
+void frmMain::cmdDiag_Click() { Form<frmDiagram>().ShowModal(); }
+void frmMain::cmdCharts_Click() { Form<frmCharts>().ShowModal(); }
 
 void frmMain::cmdCalcs_Click() { Form<frmCalcs>().ShowModal(); }
 
