@@ -23,7 +23,7 @@ void ReportUnopened(const QString& what)
 
 QPageLayout PdfPageLayout()
 {
-    const QPageSize paper(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+    const QPageSize paper(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                             : QPageSize::A4);
     // The widest report line (a page label at column 116) ends 7.8 inches
     // from the printable area's left; A4 leaves room for 5 mm on either side.
