@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/model.h"
+#include "model/model_fixtures.h"
 #include "numtext/number_text.h"
 #include "report_test_support.h"
 
@@ -322,5 +323,39 @@ INSTANTIATE_TEST_SUITE_P(TypesAndWater, ReportText,
                              return "Type" + std::to_string(int(info.param.chemType)) +
                                     (info.param.withWater ? "WithWater" : "WithoutWater");
                          });
+
+}  // namespace
+
+namespace {
+
+// A real run: the report's numbers are the run's, scenario by scenario.
+using ComputedReport = ReportTest;
+
+TEST_F(ComputedReport, PrintsTheRunsOwnResults)
+{
+    ModelState& m = Model();
+    fixtures::RegionalEnvironment(m, fixtures::WaterBody::Present, fixtures::Plants::Present);
+    fixtures::Type1Chemical(m);
+    RunModel(m);
+    frmPrint& dialog = Form<frmPrint>();
+    dialog.chkPrint[0]->setChecked(true);
+    dialog.cmdPS_Print->click();
+
+    const QStringList pages = PdfPages(ReportPdf());
+    ASSERT_EQ(pages.size(), 7);
+    for (int s : {0, 1}) {
+        const QStringList lines = Lines(pages[3 + 2 * s]);
+        const QString persistence = J({"Persistence", N(m.PersistenceHours[s]), "hours", N(m.PersistenceDays[s]), "days"});
+        EXPECT_TRUE(lines.contains(persistence)) << persistence.toStdString();
+        const QString air = J({"Air", N(m.Fugacity[s][Air]), N(m.VZ[Air])});
+        EXPECT_TRUE(lines.contains(air)) << air.toStdString();
+        const QString total = J({"TOTAL", N(m.TotalReactionKg[s]), N(m.TotalReactionMol[s]), N(m.ReactionPercentTotal[s])});
+        EXPECT_TRUE(Lines(pages[4 + 2 * s]).contains(total)) << total.toStdString();
+    }
+    const QString all = pages.join("");
+    for (const char* glyphs : {"°C", "m³", "µg/g", "m²"}) {
+        EXPECT_TRUE(all.contains(QString::fromUtf8(glyphs))) << glyphs;
+    }
+}
 
 }  // namespace
