@@ -132,7 +132,10 @@ void frmPrint::cmdPS_Print_Click()
         return;
     }
 
-    // Each document is a job of its own, finished before the next starts.
+    // Each document is a job of its own, finished before the next starts;
+    // each shows the hourglass while it prints, and its questions and
+    // messages come with the normal pointer.
+    hourglass.release();
     bool allPrinted = true;
     if (tables) {
         allPrinted &= PrintOneDocument(QStringLiteral("Sim report.pdf"), "The report was not printed.", [this] {
@@ -149,7 +152,6 @@ void frmPrint::cmdPS_Print_Click()
                                        [this] { return PrintCharts(); });
     }
     Model().ScenarioIndex = EmitToAir;
-    hourglass.release();
 
     // A document that did not print leaves the dialog open to try again.
     if (!allPrinted) {
