@@ -9,6 +9,9 @@
 #include <string>
 
 #include "model/model.h"
+#include "output_views/frmChemPara.h"
+#include "output_views/frmEnvParam.h"
+#include "output_views/frmResults.h"
 #include "platform/command_button.h"
 #include "platform/form_font.h"
 #include "platform/hourglass.h"
@@ -283,10 +286,12 @@ void frmMain::cmdRunSm_Click()
     }
 }
 
-// The output windows open from these once they are part of the program.
-void frmMain::cmdChemParam_Click() {}
-void frmMain::cmdEnvParam_Click() {}
-void frmMain::cmdResults_Click() {}
+// Each output window fills itself from the model state as it loads.
+void frmMain::cmdChemParam_Click() { Form<frmChemPara>().ShowModal(); }
+void frmMain::cmdEnvParam_Click() { Form<frmEnvParam>().ShowModal(); }
+void frmMain::cmdResults_Click() { Form<frmResults>().ShowModal(); }
+
+// The other output windows open from these once they are part of the program.
 void frmMain::cmdDiag_Click() {}
 void frmMain::cmdCharts_Click() {}
 
