@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "platform/form.h"
-#include "platform/document_printer.h"
 
 class QCheckBox;
 class QGroupBox;
