@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <array>
 #include <exception>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/twips.h"
 #include "reports/frmCharts.h"
 #include "reports/frmDiagram.h"
+#include "reports/frmPrint.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCalcs.h"
 #include "shell/frmHelp3.h"
@@ -297,8 +299,14 @@ void frmMain::cmdCalcs_Click() { Form<frmCalcs>().ShowModal(); }
 
 void frmMain::cmdPrint_Click()
 {
-    // The print dialog opens here once it is part of the program, after its
-    // two name labels, ID box and comments box are set from the model state.
+    // The first write loads the dialog, which fills itself; the writes then
+    // bring it up to date when it was kept from an earlier opening.
+    frmPrint& print = Form<frmPrint>();
+    print.lblName[0]->setText(QString::fromStdString(Model().ChemName));
+    print.lblName[1]->setText(QString::fromStdString(Model().EnvName));
+    print.Text2->setText(QString::fromStdString(Model().SimID));
+    print.Text1->setText(QString::fromStdString(Model().SimComment));
+    print.ShowModal();
 }
 
 void frmMain::cmdAbout_Click() { Form<frmAbout>().ShowModal(); }
