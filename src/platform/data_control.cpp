@@ -1,0 +1,563 @@
+#include "platform/data_control.h"
+
+#include <QAtomicInt>
+#include <algorithm>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace {
+
+// Another program holding the file's write lock makes us wait this long and
+// then fail, rather than hang the window.
+constexpr int kBusyTimeoutMs = 500;
+
+QString Quoted(const QString& identifier)
+{
+    QString inner = identifier;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString QueryError(const QSqlQuery& query)
+{
+    return query.lastError().text();
+}
+
+// Numbers come back as doubles whatever storage class SQLite chose.
+QVariant StoredValue(const QSqlQuery& query, int column)
+{
+    if (query.isNull(column)) {
+        return QVariant();
+    }
+    QVariant value = query.value(column);
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return QVariant(value.toDouble());
+    default:
+        return value;
+    }
+}
+
+}  // namespace
+
+DataControl::DataControl()
+{
+    static QAtomicInt counter;
+    connectionName_ = QStringLiteral("kesmo_data_control_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+DataControl::~DataControl()
+{
+    if (inTransaction_) {
+        ExecSimple(QStringLiteral("ROLLBACK"));
+    }
+    Close();
+}
+
+void DataControl::SetDatabaseName(const QString& path) { databaseName_ = path; }
+
+void DataControl::SetRecordSource(const QString& table) { recordSource_ = table; }
+
+bool DataControl::Fail(const QString& message) const
+{
+    lastError_ = message;
+    return false;
+}
+
+void DataControl::Close()
+{
+    if (QSqlDatabase::contains(connectionName_)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+    openedFile_.clear();
+    inTransaction_ = false;
+}
+
+bool DataControl::Open()
+{
+    if (!openedFile_.isEmpty() && openedFile_ == databaseName_) {
+        return true;
+    }
+    if (inTransaction_) {
+        return Fail(QStringLiteral("The database file cannot change during a transaction."));
+    }
+    Close();
+    if (databaseName_.isEmpty()) {
+        return Fail(QStringLiteral("No database file is set."));
+    }
+    const QFileInfo info(databaseName_);
+    if (!info.exists() || !info.isFile()) {
+        return Fail(QStringLiteral("The database file \"%1\" does not exist.").arg(databaseName_));
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    if (!db.isValid()) {
+        QSqlDatabase::removeDatabase(connectionName_);
+        return Fail(QStringLiteral("The SQLite driver is not available."));
+    }
+    // mode=rw: SQLite opens an existing file and never creates one, even if
+    // the file went away after the check above. A file its owner marked
+    // read-only is opened read-only, also for an administrator.
+    const bool readOnly = !info.permissions().testFlag(QFileDevice::WriteOwner);
+    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    url.setQuery(readOnly ? QStringLiteral("mode=ro") : QStringLiteral("mode=rw"));
+    db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!db.open()) {
+        const QString reason = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        return Fail(QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(databaseName_, reason));
+    }
+    openedFile_ = databaseName_;
+    readOnly_ = readOnly;
+    return true;
+}
+
+bool DataControl::ExecSimple(const QString& statement)
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    if (!query.exec(statement)) {
+        return Fail(QueryError(query));
+    }
+    return true;
+}
+
+QString DataControl::QuotedTable() const { return Quoted(tableName_); }
+
+bool DataControl::LoadColumns(const QString& table)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    query.addBindValue(table);
+    if (!query.exec()) {
+        return Fail(QStringLiteral("The tables of the database cannot be read: %1").arg(QueryError(query)));
+    }
+    if (!query.next()) {
+        return Fail(QStringLiteral("The database has no table \"%1\".").arg(table));
+    }
+    const QString realName = query.value(0).toString();
+    query.finish();
+
+    QSqlQuery columns(db);
+    columns.setForwardOnly(true);
+    columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+    columns.addBindValue(realName);
+    if (!columns.exec()) {
+        return Fail(QStringLiteral("The fields of table \"%1\" cannot be read: %2").arg(table, QueryError(columns)));
+    }
+    QStringList names;
+    while (columns.next()) {
+        names.append(columns.value(0).toString());
+    }
+    if (names.isEmpty()) {
+        return Fail(QStringLiteral("The table \"%1\" has no fields.").arg(table));
+    }
+    tableName_ = realName;
+    fieldNames_ = names;
+    foldedFieldNames_.clear();
+    for (const QString& name : names) {
+        foldedFieldNames_.push_back(name.toCaseFolded());
+    }
+    return true;
+}
+
+QString DataControl::ColumnList() const
+{
+    QStringList quoted;
+    for (const QString& name : fieldNames_) {
+        quoted.append(Quoted(name));
+    }
+    return quoted.join(QStringLiteral(", "));
+}
+
+// Only the names are read here: they are what a scan for a name and a name
+// list need. The other fields of a record are read when first asked for.
+bool DataControl::ReadTable()
+{
+    rows_.clear();
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(Quoted(fieldNames_[0]), QuotedTable()))) {
+        return Fail(QStringLiteral("The table \"%1\" cannot be read: %2").arg(tableName_, QueryError(query)));
+    }
+    std::vector<Row> rows;
+    while (query.next()) {
+        Row row;
+        row.rowId = query.value(0).toLongLong();
+        row.name = StoredValue(query, 1);
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid()) {
+        return Fail(QStringLiteral("The table \"%1\" cannot be read: %2").arg(tableName_, QueryError(query)));
+    }
+    rows_ = std::move(rows);
+    return true;
+}
+
+bool DataControl::ReadRecord() const
+{
+    if (!HasCurrentRecord()) {
+        return Fail(QStringLiteral("There is no current record."));
+    }
+    Row& row = rows_[size_t(position_)];
+    if (!row.values.empty()) {
+        return true;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(ColumnList(), QuotedTable()));
+    query.addBindValue(row.rowId);
+    if (!query.exec()) {
+        return Fail(QStringLiteral("The record \"%1\" cannot be read: %2").arg(row.name.toString(), QueryError(query)));
+    }
+    if (!query.next()) {
+        if (query.lastError().isValid()) {
+            return Fail(QStringLiteral("The record \"%1\" cannot be read: %2")
+                            .arg(row.name.toString(), QueryError(query)));
+        }
+        return Fail(QStringLiteral("The record \"%1\" is no longer in the table.").arg(row.name.toString()));
+    }
+    std::vector<QVariant> values;
+    values.reserve(size_t(FieldCount()));
+    for (int i = 0; i < FieldCount(); ++i) {
+        values.push_back(StoredValue(query, i));
+    }
+    row.values = std::move(values);
+    return true;
+}
+
+bool DataControl::Refresh()
+{
+    CancelUpdate();
+    rows_.clear();
+    position_ = 0;
+    if (!Open()) {
+        fieldNames_.clear();
+        foldedFieldNames_.clear();
+        return false;
+    }
+    if (!LoadColumns(recordSource_)) {
+        fieldNames_.clear();
+        foldedFieldNames_.clear();
+        return false;
+    }
+    if (!ReadTable()) {
+        return false;
+    }
+    position_ = 0;
+    return true;
+}
+
+bool DataControl::RereadAt(qint64 rowId, int fallbackPosition)
+{
+    if (!ReadTable()) {
+        position_ = 0;
+        return false;
+    }
+    for (int i = 0; i < RecordCount(); ++i) {
+        if (rows_[size_t(i)].rowId == rowId) {
+            position_ = i;
+            return true;
+        }
+    }
+    position_ = std::clamp(fallbackPosition, 0, RecordCount());
+    return true;
+}
+
+bool DataControl::MoveFirst()
+{
+    CancelUpdate();
+    position_ = 0;
+    return true;
+}
+
+bool DataControl::MoveLast()
+{
+    CancelUpdate();
+    position_ = RecordCount() == 0 ? 0 : RecordCount() - 1;
+    return true;
+}
+
+bool DataControl::MoveNext()
+{
+    CancelUpdate();
+    if (Eof()) {
+        return Fail(QStringLiteral("The cursor is already past the last record."));
+    }
+    ++position_;
+    return true;
+}
+
+bool DataControl::MovePrevious()
+{
+    CancelUpdate();
+    if (position_ < 0) {
+        return Fail(QStringLiteral("The cursor is already before the first record."));
+    }
+    --position_;
+    return true;
+}
+
+bool DataControl::MoveTo(int position)
+{
+    CancelUpdate();
+    if (position < 0 || position >= RecordCount()) {
+        return Fail(QStringLiteral("There is no record at position %1.").arg(position));
+    }
+    position_ = position;
+    return true;
+}
+
+int DataControl::FieldIndex(const QString& name) const
+{
+    const QString folded = name.toCaseFolded();
+    for (size_t i = 0; i < foldedFieldNames_.size(); ++i) {
+        if (foldedFieldNames_[i] == folded) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+QVariant DataControl::Field(int index) const
+{
+    if (index < 0 || index >= FieldCount()) {
+        Fail(QStringLiteral("The table has no field %1.").arg(index));
+        return QVariant();
+    }
+    if (mode_ != EditMode::None) {
+        return buffer_.values[size_t(index)];
+    }
+    if (!HasCurrentRecord()) {
+        Fail(QStringLiteral("There is no current record."));
+        return QVariant();
+    }
+    const Row& row = rows_[size_t(position_)];
+    if (index == 0 && row.values.empty()) {
+        return row.name;
+    }
+    if (!ReadRecord()) {
+        return QVariant();
+    }
+    return row.values[size_t(index)];
+}
+
+QVariant DataControl::Field(const QString& name) const
+{
+    const int index = FieldIndex(name);
+    if (index < 0) {
+        Fail(QStringLiteral("The table has no field \"%1\".").arg(name));
+        return QVariant();
+    }
+    return Field(index);
+}
+
+bool DataControl::AddNew()
+{
+    if (FieldCount() == 0) {
+        return Fail(QStringLiteral("No table is bound."));
+    }
+    buffer_ = Row();
+    buffer_.values.assign(size_t(FieldCount()), QVariant());
+    touched_.assign(size_t(FieldCount()), false);
+    mode_ = EditMode::Add;
+    return true;
+}
+
+bool DataControl::Edit()
+{
+    if (!HasCurrentRecord()) {
+        return Fail(QStringLiteral("There is no current record to change."));
+    }
+    if (!ReadRecord()) {
+        return false;
+    }
+    buffer_ = rows_[size_t(position_)];
+    touched_.assign(size_t(FieldCount()), false);
+    mode_ = EditMode::Edit;
+    return true;
+}
+
+bool DataControl::SetField(int index, const QVariant& value)
+{
+    if (mode_ == EditMode::None) {
+        return Fail(QStringLiteral("No record is being added or changed."));
+    }
+    if (index < 0 || index >= FieldCount()) {
+        return Fail(QStringLiteral("The table has no field %1.").arg(index));
+    }
+    buffer_.values[size_t(index)] = value;
+    touched_[size_t(index)] = true;
+    return true;
+}
+
+bool DataControl::SetField(const QString& name, const QVariant& value)
+{
+    const int index = FieldIndex(name);
+    if (index < 0) {
+        return Fail(QStringLiteral("The table has no field \"%1\".").arg(name));
+    }
+    return SetField(index, value);
+}
+
+void DataControl::CancelUpdate()
+{
+    mode_ = EditMode::None;
+    buffer_ = Row();
+    touched_.clear();
+}
+
+bool DataControl::Update()
+{
+    if (mode_ == EditMode::None) {
+        return Fail(QStringLiteral("No record is being added or changed."));
+    }
+    if (!Open()) {
+        return false;
+    }
+    QStringList names;
+    std::vector<QVariant> values;
+    for (int i = 0; i < FieldCount(); ++i) {
+        if (touched_[size_t(i)]) {
+            names.append(Quoted(fieldNames_[i]));
+            values.push_back(buffer_.values[size_t(i)]);
+        }
+    }
+
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    qint64 rowId = buffer_.rowId;
+    if (mode_ == EditMode::Add) {
+        if (names.isEmpty()) {
+            query.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedTable()));
+        } else {
+            QStringList marks;
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                marks.append(QStringLiteral("?"));
+            }
+            query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(QuotedTable(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+        }
+        for (const QVariant& value : values) {
+            query.addBindValue(value);
+        }
+        if (!query.exec()) {
+            return Fail(QStringLiteral("The new record could not be stored: %1").arg(QueryError(query)));
+        }
+        rowId = query.lastInsertId().toLongLong();
+    } else {
+        QStringList assignments;
+        for (const QString& name : names) {
+            assignments.append(name + QStringLiteral(" = ?"));
+        }
+        if (assignments.isEmpty()) {
+            // Nothing changed; still make sure the record exists.
+            query.prepare(QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(QuotedTable()));
+        } else {
+            query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                              .arg(QuotedTable(), assignments.join(QStringLiteral(", "))));
+        }
+        for (const QVariant& value : values) {
+            query.addBindValue(value);
+        }
+        query.addBindValue(rowId);
+        if (!query.exec()) {
+            return Fail(QStringLiteral("The record could not be changed: %1").arg(QueryError(query)));
+        }
+        if (query.numRowsAffected() != 1) {
+            return Fail(QStringLiteral("The record could not be changed: it is no longer in the table."));
+        }
+    }
+    const int previous = position_;
+    CancelUpdate();
+    return RereadAt(rowId, previous);
+}
+
+bool DataControl::Delete()
+{
+    CancelUpdate();
+    if (!HasCurrentRecord()) {
+        return Fail(QStringLiteral("There is no current record to delete."));
+    }
+    if (!Open()) {
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()));
+    query.addBindValue(rows_[size_t(position_)].rowId);
+    if (!query.exec()) {
+        return Fail(QStringLiteral("The record could not be deleted: %1").arg(QueryError(query)));
+    }
+    if (query.numRowsAffected() != 1) {
+        return Fail(QStringLiteral("The record could not be deleted: it is no longer in the table."));
+    }
+    const int previous = position_;
+    return RereadAt(-1, previous);
+}
+
+bool DataControl::BeginTrans()
+{
+    if (inTransaction_) {
+        return Fail(QStringLiteral("A transaction is already open."));
+    }
+    if (!Open()) {
+        return false;
+    }
+    if (readOnly_) {
+        return Fail(QStringLiteral("The database file \"%1\" is read-only.").arg(databaseName_));
+    }
+    // IMMEDIATE: take the write lock now, not at the first write, so that
+    // nobody changes the table between our search and our write.
+    if (!ExecSimple(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return Fail(QStringLiteral("The database cannot be locked for writing: %1").arg(lastError_));
+    }
+    inTransaction_ = true;
+    return true;
+}
+
+bool DataControl::CommitTrans()
+{
+    if (!inTransaction_) {
+        return Fail(QStringLiteral("No transaction is open."));
+    }
+    // A failed COMMIT leaves the transaction open: the caller rolls back.
+    if (!ExecSimple(QStringLiteral("COMMIT"))) {
+        return Fail(QStringLiteral("The changes could not be saved: %1").arg(lastError_));
+    }
+    inTransaction_ = false;
+    return true;
+}
+
+bool DataControl::Rollback()
+{
+    CancelUpdate();
+    if (!inTransaction_) {
+        return Fail(QStringLiteral("No transaction is open."));
+    }
+    // SQLite may already have rolled back on its own (after a failed
+    // COMMIT, say); the table is then as it was, which is what we want.
+    const bool rolledBack = ExecSimple(QStringLiteral("ROLLBACK"))
+        || lastError_.contains(QLatin1String("no transaction is active"));
+    inTransaction_ = false;
+    if (!rolledBack) {
+        return Fail(QStringLiteral("The changes could not be undone: %1").arg(lastError_));
+    }
+    if (FieldCount() == 0) {
+        return true;
+    }
+    const qint64 rowId = HasCurrentRecord() ? rows_[size_t(position_)].rowId : -1;
+    return RereadAt(rowId, position_);
+}

@@ -1,0 +1,144 @@
+// A cursor over one table of the property database (an SQLite file), in the
+// manner of a form's data control: bind it to a file and a table, Refresh,
+// walk the records in table order (rowid order), read fields by position or
+// by name, and add, change or delete records.
+//
+// Refresh reads the names of all records (field 0) in table order, so that
+// walking the table and scanning it for a name never touch the file; a
+// record's other fields are read, all at once, when first asked for. Writes
+// go to the file at once and then re-read the names.
+//
+// Nothing is ever thrown: every operation that can fail returns false and
+// leaves its reason in LastError(). Table and field names are only ever
+// those the file itself reports; values always travel as bound parameters.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class DataControl {
+public:
+    DataControl();
+    ~DataControl();
+    DataControl(const DataControl&) = delete;
+    DataControl& operator=(const DataControl&) = delete;
+
+    // --- Binding -----------------------------------------------------------
+    // The database file and the table; both take effect at the next Refresh.
+    void SetDatabaseName(const QString& path);
+    QString DatabaseName() const { return databaseName_; }
+    void SetRecordSource(const QString& table);
+    QString RecordSource() const { return recordSource_; }
+
+    // Opens the file if needed (a missing file is an error and is never
+    // created), reads the table anew and puts the cursor on its first record
+    // (or at the end when the table is empty). Cancels a pending AddNew/Edit.
+    // On failure the cursor holds no records.
+    bool Refresh();
+
+    // --- Cursor -----------------------------------------------------------
+    int RecordCount() const { return int(rows_.size()); }
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();      // may step past the last record (Eof)
+    bool MovePrevious();  // may step before the first record (Bof)
+    bool Eof() const { return position_ >= RecordCount(); }
+    bool Bof() const { return position_ < 0 || RecordCount() == 0; }
+    // 0-based index of the current record in table order; -1 or RecordCount()
+    // when off either end.
+    int Position() const { return position_; }
+    bool MoveTo(int position);
+    bool HasCurrentRecord() const { return position_ >= 0 && position_ < RecordCount(); }
+
+    // --- Fields -----------------------------------------------------------
+    // Columns of the bound table in their table order; field 0 is the name.
+    int FieldCount() const { return int(fieldNames_.size()); }
+    QStringList FieldNames() const { return fieldNames_; }
+    // Index of a field, its name compared ignoring case; -1 when there is none.
+    int FieldIndex(const QString& name) const;
+    bool HasField(const QString& name) const { return FieldIndex(name) >= 0; }
+
+    // The value of a field of the current record (or of the edit buffer while
+    // editing): a double for a number, a QString for text, and an invalid
+    // QVariant (isValid() false) when the field holds no value, the field does
+    // not exist, there is no current record or the record cannot be read (the
+    // last three also set LastError()).
+    QVariant Field(int index) const;
+    QVariant Field(const QString& name) const;
+    // Reads every field of the current record now (Field does it when first
+    // asked). False when the record cannot be read or is no longer in the
+    // table: a caller that shows a record whole can stop there.
+    bool ReadRecord() const;
+
+    // --- Editing ----------------------------------------------------------
+    enum class EditMode { None, Edit, Add };
+    EditMode Mode() const { return mode_; }
+
+    // Starts a new record: every field without a value.
+    bool AddNew();
+    // Starts changing the current record.
+    bool Edit();
+    // Sets a field of the record being added or changed. An invalid QVariant
+    // stores no value (NULL).
+    bool SetField(int index, const QVariant& value);
+    bool SetField(const QString& name, const QVariant& value);
+    // Stores the record: only the fields set since AddNew/Edit are written.
+    // Then the table is read again and the cursor stands on that record.
+    // A record changed by someone else in between (gone) is an error.
+    bool Update();
+    // Drops the pending AddNew/Edit; the table is not touched.
+    void CancelUpdate();
+    // Deletes the current record; the cursor moves to the record that
+    // followed it (or to the end).
+    bool Delete();
+
+    // --- Transactions -----------------------------------------------------
+    // BeginTrans takes the file's write lock at once, so that a search and the
+    // writes that follow it see one state of the table; it fails on a file
+    // locked by another program or marked read-only. A failed CommitTrans
+    // leaves the transaction open: Rollback then. Rollback also re-reads the
+    // table. Without BeginTrans every Update/Delete is its own transaction.
+    bool BeginTrans();
+    bool CommitTrans();
+    bool Rollback();
+    bool InTransaction() const { return inTransaction_; }
+
+    QString LastError() const { return lastError_; }
+
+private:
+    struct Row {
+        qint64 rowId = 0;
+        QVariant name;                // field 0, read by Refresh
+        std::vector<QVariant> values; // every field; empty until first read
+    };
+
+    bool Open();
+    void Close();
+    bool Fail(const QString& message) const;
+    bool ReadTable();
+    QString ColumnList() const;
+    bool LoadColumns(const QString& table);
+    bool ExecSimple(const QString& statement);
+    bool RereadAt(qint64 rowId, int fallbackPosition);
+    QString QuotedTable() const;
+
+    QString connectionName_;
+    QString databaseName_;
+    QString recordSource_;
+    QString openedFile_;     // the file the connection is open on
+    bool readOnly_ = false;  // its owner marked it read-only
+    QString tableName_;      // the table's name as the file spells it
+    QStringList fieldNames_;
+    std::vector<QString> foldedFieldNames_;
+    mutable std::vector<Row> rows_;
+    int position_ = 0;
+
+    EditMode mode_ = EditMode::None;
+    Row buffer_;
+    std::vector<bool> touched_;
+
+    bool inTransaction_ = false;
+    mutable QString lastError_;
+};

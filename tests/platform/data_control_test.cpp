@@ -1,0 +1,419 @@
+// The cursor over a property database table: walking, reading fields, writes
+// that touch exactly one row, transactions, and the failures a user's file
+// can give (missing, read-only, locked by another program).
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <memory>
+
+#include "database_fixture.h"
+#include "platform/data_control.h"
+
+namespace {
+
+class DataControlTest : public DatabaseFixture {
+protected:
+    std::unique_ptr<DataControl> Bound(const QString& table = QStringLiteral("Chemicals"))
+    {
+        auto control = std::make_unique<DataControl>();
+        control->SetDatabaseName(path);
+        control->SetRecordSource(table);
+        EXPECT_TRUE(control->Refresh()) << control->LastError().toStdString();
+        return control;
+    }
+
+    static QStringList Names(DataControl& control)
+    {
+        QStringList names;
+        for (control.MoveFirst(); !control.Eof(); control.MoveNext()) {
+            names.append(control.Field(0).toString());
+        }
+        return names;
+    }
+
+    // A connection of another program on the same file.
+    sqlite3* OtherConnection()
+    {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        return db;
+    }
+};
+
+TEST_F(DataControlTest, WalksTheTableInRowidOrderBothWays)
+{
+    auto control = Bound();
+    EXPECT_EQ(control->RecordCount(), 3);
+    EXPECT_EQ(control->Field(0).toString(), QStringLiteral("Toluene"));
+    EXPECT_FALSE(control->Bof());
+    EXPECT_EQ(Names(*control), (QStringList{"Toluene", "Lead (Pb2+)", "Benzene"}));
+    EXPECT_TRUE(control->Eof());
+    EXPECT_FALSE(control->MoveNext()) << "no step past the end";
+
+    ASSERT_TRUE(control->MoveLast());
+    EXPECT_EQ(control->Field(0).toString(), QStringLiteral("Benzene"));
+    control->MovePrevious();
+    control->MovePrevious();
+    control->MovePrevious();
+    EXPECT_TRUE(control->Bof());
+    EXPECT_FALSE(control->HasCurrentRecord());
+    EXPECT_FALSE(control->Field(0).isValid());
+
+    // A record added after a deletion still comes last: rowid order, not a
+    // reused slot or name order.
+    ASSERT_TRUE(control->MoveTo(1));
+    ASSERT_TRUE(control->Delete()) << control->LastError().toStdString();
+    ASSERT_TRUE(control->AddNew());
+    ASSERT_TRUE(control->SetField(QStringLiteral("ChemName"), QStringLiteral("Aniline")));
+    ASSERT_TRUE(control->Update()) << control->LastError().toStdString();
+    auto fresh = Bound();
+    EXPECT_EQ(Names(*fresh), (QStringList{"Toluene", "Benzene", "Aniline"}));
+}
+
+TEST_F(DataControlTest, EmptyTableStartsAtTheEnd)
+{
+    sqlite3* other = OtherConnection();
+    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM Chemicals", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    auto control = Bound();
+    EXPECT_EQ(control->RecordCount(), 0);
+    EXPECT_TRUE(control->Eof());
+    EXPECT_TRUE(control->Bof());
+    EXPECT_FALSE(control->Edit());
+    EXPECT_FALSE(control->Delete());
+}
+
+TEST_F(DataControlTest, FieldsByPositionAndByNameInAnyLetterCase)
+{
+    auto control = Bound(QStringLiteral("Environment"));
+    EXPECT_EQ(control->FieldCount(), 47);
+    EXPECT_EQ(control->Field(0).toString(), QStringLiteral("Pond"));
+    // The environment window asks for three fields in a letter case of its own.
+    const struct {
+        const char* asked;
+        double value;
+    } cases[] = {
+        {"VolFract_W_susSed", 5E-06}, {"VolFract_W_sussed", 5E-06}, {"Density_W_sussed", 2400},
+        {"Density_W_fish", 1000},     {"DENSITY_W_FISH", 1000},     {"envtemp", 12},
+    };
+    for (const auto& c : cases) {
+        const QVariant value = control->Field(QString::fromLatin1(c.asked));
+        EXPECT_EQ(value.typeId(), QMetaType::Double) << c.asked;
+        EXPECT_EQ(value.toDouble(), c.value) << c.asked;
+    }
+    EXPECT_EQ(control->FieldIndex(QStringLiteral("ENVNAME")), 0);
+
+    EXPECT_FALSE(control->Field(QStringLiteral("NoSuchField")).isValid());
+    EXPECT_TRUE(control->LastError().contains(QStringLiteral("NoSuchField")));
+    EXPECT_FALSE(control->Field(47).isValid());
+}
+
+TEST_F(DataControlTest, AFieldWithoutValueDiffersFromZeroAndFromText)
+{
+    auto control = Bound();
+    ASSERT_TRUE(control->MoveTo(1));  // Lead: type 2
+    const QVariant type = control->Field(QStringLiteral("Type"));
+    EXPECT_EQ(type.typeId(), QMetaType::QString);
+    EXPECT_EQ(type.toString(), QStringLiteral("2"));
+
+    const QVariant kaw = control->Field(QStringLiteral("Kaw"));
+    EXPECT_TRUE(kaw.isValid());
+    EXPECT_EQ(kaw.typeId(), QMetaType::Double);
+    EXPECT_EQ(kaw.toDouble(), 0.0);
+
+    EXPECT_FALSE(control->Field(QStringLiteral("S")).isValid()) << "a type-2 record has no solubility";
+    EXPECT_FALSE(control->Field(QStringLiteral("Kwat_air")).isValid());
+    EXPECT_EQ(control->Field(QStringLiteral("HLAir_h")).toDouble(), 1E+11);
+}
+
+TEST_F(DataControlTest, AddNewStoresOneRowWithExactlyTheFieldsSet)
+{
+    const auto before = Dump("Chemicals");
+    auto control = Bound();
+    ASSERT_TRUE(control->AddNew());
+    ASSERT_TRUE(control->SetField(QStringLiteral("ChemName"), QStringLiteral("Atrazine")));
+    ASSERT_TRUE(control->SetField(QStringLiteral("Type"), QStringLiteral("1")));
+    ASSERT_TRUE(control->SetField(QStringLiteral("mw"), 215.68));
+    ASSERT_TRUE(control->SetField(QStringLiteral("VP"), 3.85E-05));
+    ASSERT_TRUE(control->SetField(QStringLiteral("LogKow"), 0.0));
+    EXPECT_FALSE(control->SetField(QStringLiteral("NoSuchField"), 1.0));
+    ASSERT_TRUE(control->Update()) << control->LastError().toStdString();
+
+    // The cursor stands on the new record.
+    EXPECT_EQ(control->Field(0).toString(), QStringLiteral("Atrazine"));
+    EXPECT_EQ(control->RecordCount(), 4);
+
+    const auto after = Dump("Chemicals");
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
+
+    auto fresh = Bound();
+    ASSERT_TRUE(fresh->MoveLast());
+    EXPECT_EQ(fresh->Field(QStringLiteral("Type")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(fresh->Field(QStringLiteral("MW")).toDouble(), 215.68);
+    EXPECT_EQ(fresh->Field(QStringLiteral("VP")).toDouble(), 3.85E-05);
+    EXPECT_TRUE(fresh->Field(QStringLiteral("LogKow")).isValid()) << "0 is a value";
+    EXPECT_FALSE(fresh->Field(QStringLiteral("S")).isValid()) << "a field not set stays without value";
+}
+
+TEST_F(DataControlTest, EditAndDeleteTouchOnlyTheCurrentRow)
+{
+    const auto before = Dump("Chemicals");
+    auto control = Bound();
+    ASSERT_TRUE(control->MoveTo(1));
+    ASSERT_TRUE(control->Edit());
+    ASSERT_TRUE(control->SetField(QStringLiteral("KAW"), 0.5));
+    ASSERT_TRUE(control->SetField(QStringLiteral("Ksoil_wat"), QVariant()));
+    EXPECT_EQ(control->Field(QStringLiteral("Kaw")).toDouble(), 0.5) << "reads see the edit buffer";
+    ASSERT_TRUE(control->Update()) << control->LastError().toStdString();
+    EXPECT_EQ(control->Position(), 1);
+
+    auto changed = Dump("Chemicals");
+    ASSERT_EQ(changed.size(), before.size());
+    EXPECT_EQ(changed[0], before[0]);
+    EXPECT_NE(changed[1], before[1]);
+    EXPECT_EQ(changed[2], before[2]);
+    auto fresh = Bound();
+    ASSERT_TRUE(fresh->MoveTo(1));
+    EXPECT_EQ(fresh->Field(QStringLiteral("Kaw")).toDouble(), 0.5);
+    EXPECT_FALSE(fresh->Field(QStringLiteral("Ksoil_wat")).isValid());
+    EXPECT_EQ(fresh->Field(QStringLiteral("Ksed_wat")).toDouble(), 1.3E+05) << "untouched field kept";
+
+    // CancelUpdate drops the pending change.
+    ASSERT_TRUE(control->Edit());
+    ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 1.0));
+    control->CancelUpdate();
+    EXPECT_FALSE(control->Update());
+    EXPECT_EQ(Dump("Chemicals"), changed);
+
+    // Delete removes that row alone and moves on to the next record.
+    ASSERT_TRUE(control->Delete()) << control->LastError().toStdString();
+    EXPECT_EQ(control->Field(0).toString(), QStringLiteral("Benzene"));
+    const auto deleted = Dump("Chemicals");
+    EXPECT_EQ(deleted, (std::vector<std::string>{changed[0], changed[2]}));
+}
+
+TEST_F(DataControlTest, ARecordRemovedBySomeoneElseIsNotSilentlyLost)
+{
+    auto control = Bound();
+    ASSERT_TRUE(control->MoveTo(1));
+    ASSERT_TRUE(control->ReadRecord());  // Lead read whole, Benzene not yet
+    sqlite3* other = OtherConnection();
+    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM Chemicals WHERE ChemName <> 'Toluene'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const auto before = Dump("Chemicals");
+
+    // Read before it went: the change is refused when stored.
+    ASSERT_TRUE(control->Edit());
+    ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 1.0));
+    EXPECT_FALSE(control->Update()) << "a change of a vanished record is a failure";
+    EXPECT_FALSE(control->LastError().isEmpty());
+    control->CancelUpdate();
+    EXPECT_FALSE(control->Delete());
+
+    // Not read yet: reading it says so, rather than showing empty fields.
+    ASSERT_TRUE(control->MoveTo(2));
+    EXPECT_EQ(control->Field(0).toString(), QStringLiteral("Benzene"));
+    EXPECT_FALSE(control->ReadRecord());
+    EXPECT_TRUE(control->LastError().contains(QStringLiteral("no longer")));
+    EXPECT_FALSE(control->Field(QStringLiteral("MW")).isValid());
+    EXPECT_FALSE(control->Edit());
+    EXPECT_EQ(Dump("Chemicals"), before);
+}
+
+TEST_F(DataControlTest, RollbackLeavesTheTableAsItWasAndCommitKeepsTheWrites)
+{
+    const auto before = Dump("Chemicals");
+    auto control = Bound();
+    ASSERT_TRUE(control->BeginTrans()) << control->LastError().toStdString();
+    EXPECT_FALSE(control->BeginTrans()) << "no nested transaction";
+    ASSERT_TRUE(control->Refresh());  // the search again, inside the transaction
+    ASSERT_TRUE(control->Edit());
+    ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 1.0));
+    ASSERT_TRUE(control->Update());
+    ASSERT_TRUE(control->AddNew());
+    ASSERT_TRUE(control->SetField(0, QStringLiteral("Ghost")));
+    ASSERT_TRUE(control->Update());
+    ASSERT_TRUE(control->MoveTo(1));
+    ASSERT_TRUE(control->Delete());
+    EXPECT_EQ(control->RecordCount(), 3);
+    ASSERT_TRUE(control->Rollback()) << control->LastError().toStdString();
+
+    EXPECT_EQ(Dump("Chemicals"), before);
+    EXPECT_EQ(Names(*control), (QStringList{"Toluene", "Lead (Pb2+)", "Benzene"})) << "the cursor re-read the table";
+    EXPECT_FALSE(control->CommitTrans()) << "nothing left to commit";
+
+    ASSERT_TRUE(control->BeginTrans());
+    ASSERT_TRUE(control->MoveFirst());
+    ASSERT_TRUE(control->Edit());
+    ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 92.5));
+    ASSERT_TRUE(control->Update());
+    ASSERT_TRUE(control->CommitTrans()) << control->LastError().toStdString();
+    auto fresh = Bound();
+    EXPECT_EQ(fresh->Field(QStringLiteral("MW")).toDouble(), 92.5);
+}
+
+TEST_F(DataControlTest, HostileNamesAreStoredAndFoundAsTyped)
+{
+    const QStringList names = {
+        QStringLiteral("2,2',4,4'-tetrachlorobiphenyl"),
+        QStringLiteral("x'); DROP TABLE Chemicals;--"),
+        QStringLiteral("%_"),
+        QStringLiteral("\"; DELETE FROM Chemicals; --"),
+        QStringLiteral("Äthanol"),
+        QStringLiteral("äthanol"),
+        QStringLiteral("  padded  "),
+    };
+    auto control = Bound();
+    for (const QString& name : names) {
+        ASSERT_TRUE(control->AddNew());
+        ASSERT_TRUE(control->SetField(QStringLiteral("ChemName"), name));
+        ASSERT_TRUE(control->Update()) << name.toStdString() << ": " << control->LastError().toStdString();
+    }
+    auto fresh = Bound();
+    EXPECT_EQ(Names(*fresh), QStringList({"Toluene", "Lead (Pb2+)", "Benzene"}) + names);
+}
+
+TEST_F(DataControlTest, OnlyTablesAndFieldsOfTheFileCanBeNamed)
+{
+    const auto before = Dump("Chemicals");
+    for (const char* table : {"NoSuchTable", "Chemicals\"; DROP TABLE Chemicals; --", "sqlite_master"}) {
+        DataControl control;
+        control.SetDatabaseName(path);
+        control.SetRecordSource(QString::fromLatin1(table));
+        EXPECT_FALSE(control.Refresh()) << table;
+        EXPECT_FALSE(control.LastError().isEmpty());
+        EXPECT_EQ(control.RecordCount(), 0);
+        EXPECT_FALSE(control.AddNew()) << "nothing to write into";
+    }
+    // A table name in another letter case is the same table.
+    auto control = Bound(QStringLiteral("chemicals"));
+    EXPECT_EQ(control->RecordCount(), 3);
+    ASSERT_TRUE(control->AddNew());
+    EXPECT_FALSE(control->SetField(QStringLiteral("MW\" = 0; --"), 1.0));
+    EXPECT_EQ(Dump("Chemicals"), before);
+}
+
+TEST_F(DataControlTest, AMissingFileIsReportedAndNeverCreated)
+{
+    for (const QString& missing : {folder.filePath(QStringLiteral("absent.db")),
+                                   folder.filePath(QStringLiteral("no folder/absent.db")), QString()}) {
+        DataControl control;
+        control.SetDatabaseName(missing);
+        control.SetRecordSource(QStringLiteral("Chemicals"));
+        EXPECT_FALSE(control.Refresh());
+        EXPECT_FALSE(control.LastError().isEmpty());
+        EXPECT_TRUE(control.Eof());
+        EXPECT_FALSE(control.BeginTrans());
+        EXPECT_FALSE(QFile::exists(missing)) << missing.toStdString();
+    }
+    // The file going away after it was opened is reported too.
+    auto control = Bound();
+    control->SetDatabaseName(folder.filePath(QStringLiteral("gone.db")));
+    EXPECT_FALSE(control->Refresh());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("gone.db"))));
+}
+
+TEST_F(DataControlTest, FolderNamesWithBlanksAndUrlCharactersOpen)
+{
+    const QString odd = folder.filePath(QStringLiteral("Kesmo data #1?%20 Ä"));
+    ASSERT_TRUE(QDir().mkpath(odd));
+    const QString copy = odd + QStringLiteral("/Kesmodata.db");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    DataControl control;
+    control.SetDatabaseName(copy);
+    control.SetRecordSource(QStringLiteral("Chemicals"));
+    ASSERT_TRUE(control.Refresh()) << control.LastError().toStdString();
+    ASSERT_TRUE(control.Delete()) << control.LastError().toStdString();
+    path = copy;
+    EXPECT_EQ(Dump("Chemicals").size(), 2u);
+}
+
+TEST_F(DataControlTest, AReadOnlyFileReadsButRefusesEveryWrite)
+{
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const auto before = Dump("Chemicals");
+    auto control = Bound();
+    EXPECT_EQ(control->RecordCount(), 3);
+
+    ASSERT_TRUE(control->Edit());
+    ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 1.0));
+    EXPECT_FALSE(control->Update());
+    EXPECT_FALSE(control->LastError().isEmpty());
+    control->CancelUpdate();
+    ASSERT_TRUE(control->AddNew());
+    ASSERT_TRUE(control->SetField(0, QStringLiteral("New")));
+    EXPECT_FALSE(control->Update());
+    control->CancelUpdate();
+    EXPECT_FALSE(control->Delete());
+    EXPECT_FALSE(control->BeginTrans());
+    EXPECT_EQ(Dump("Chemicals"), before);
+}
+
+TEST_F(DataControlTest, ATableLockedByAnotherProgramGivesAnErrorNotAHang)
+{
+    const auto before = Dump("Chemicals");
+    auto control = Bound();
+    sqlite3* other = OtherConnection();
+
+    // Another program writing: we can still read, but not write.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Chemicals SET MW = 1", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(control->Refresh());
+    EXPECT_EQ(control->Field(QStringLiteral("MW")).toDouble(), 92.14) << "the other program's write is not ours";
+    EXPECT_FALSE(control->BeginTrans());
+    EXPECT_FALSE(control->LastError().isEmpty());
+    ASSERT_TRUE(control->Edit());
+    ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 2.0));
+    EXPECT_FALSE(control->Update());
+    control->CancelUpdate();
+    EXPECT_FALSE(control->Delete());
+
+    // Another program holding the file exclusively: not even a read.
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(control->Refresh());
+    EXPECT_FALSE(control->LastError().isEmpty());
+    EXPECT_LT(clock.elapsed(), 60'000) << "gave up instead of waiting for ever";
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    EXPECT_EQ(Dump("Chemicals"), before);
+    EXPECT_TRUE(control->Refresh()) << "usable again once the lock is gone";
+}
+
+TEST_F(DataControlTest, EachControlHasItsOwnConnectionAndGivesItBack)
+{
+    const QStringList connectionsBefore = QSqlDatabase::connectionNames();
+    {
+        auto chemicals = Bound();
+        auto environments = Bound(QStringLiteral("Environment"));
+        ASSERT_TRUE(chemicals->BeginTrans());
+        {
+            auto other = Bound();
+            EXPECT_EQ(other->RecordCount(), 3);
+        }
+        ASSERT_TRUE(chemicals->AddNew());
+        ASSERT_TRUE(chemicals->SetField(0, QStringLiteral("Kept")));
+        ASSERT_TRUE(chemicals->Update()) << chemicals->LastError().toStdString();
+        ASSERT_TRUE(chemicals->CommitTrans());
+        EXPECT_EQ(environments->RecordCount(), 1);
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames(), connectionsBefore);
+    auto fresh = Bound();
+    EXPECT_EQ(fresh->RecordCount(), 4);
+
+    // A control destroyed in the middle of a transaction leaves nothing behind.
+    {
+        auto abandoned = Bound();
+        ASSERT_TRUE(abandoned->BeginTrans());
+        ASSERT_TRUE(abandoned->Delete());
+    }
+    EXPECT_EQ(Bound()->RecordCount(), 4);
+}
+
+}  // namespace
