@@ -35,7 +35,8 @@ public:
     void txtArea_LostFocus(int index);
 
     // The record under the cursor and the window.
-    void Search_DB();
+    // False (after saying so) when the table could not be read.
+    bool Search_DB();
     // False when there was no record to show (nothing was written).
     bool SetFormValues();
     void CompareFields();

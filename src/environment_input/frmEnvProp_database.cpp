@@ -25,7 +25,9 @@ void frmEnvProp::cmdSave_Click()
         m.DbOpMode.clear();
         m.RecordKind = "Environment";
     }
-    Search_DB();
+    if (!Search_DB()) {
+        return;
+    }
     if (m.RecordFound != -1) {
         m.DbOpMode = "ADD";
         OpenDbOpEnv();
@@ -47,7 +49,9 @@ void frmEnvProp::cmdDBDel_Click()
     ModelState& m = Model();
     m.DbOpMode.clear();
     m.RecordKind = "Environment";
-    Search_DB();
+    if (!Search_DB()) {
+        return;
+    }
     if (m.RecordFound != -1) {
         m.DbOpMode = "DELETE_SIM";
     } else {

@@ -3,33 +3,29 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "database_ops/db_messages.h"
+#include "database_ops/db_protocol.h"
+#include "database_ops/name_search.h"
 #include "frmEnvProp.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "platform/data_control.h"
 #include "platform/hourglass.h"
-#include "platform/record_names.h"
 
 namespace {
 double BoxValue(const QLineEdit* box) { return LeadingNumber(BoxText(box)).value_or(0.0); }
 float BoxFloat(const QLineEdit* box) { return static_cast<float>(BoxValue(box)); }
 }  // namespace
 
-void frmEnvProp::Search_DB()
+bool frmEnvProp::Search_DB()
 {
-    ModelState& m = Model();
-    m.RecordFound = 0;
     HourglassGuard hourglass;
-    if (!BindEnvironmentTable(*dbL3)) {
-        return;
+    if (SearchByName(*dbL3, QString::fromLatin1(EnvironmentTable), EnvName()) == NameSearch::Unreadable) {
+        hourglass.release();
+        ReportDatabaseNotRead(EnvironmentRecordKind, dbL3->LastError());
+        return false;
     }
-    const QString key = EnvName();
-    for (dbL3->MoveFirst(); !dbL3->Eof(); dbL3->MoveNext()) {
-        if (SameNameIgnoringCase(dbL3->Field(0).toString(), key)) {
-            m.RecordFound = -1;
-            return;
-        }
-    }
+    return true;
 }
 
 bool frmEnvProp::SetFormValues()

@@ -7,6 +7,8 @@
 #include <exception>
 #include <string>
 
+#include "chemical_input/chem_snapshot.h"
+#include "chemical_input/frmChemProp.h"
 #include "environment_input/frmEnvProp.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
@@ -240,10 +242,16 @@ void frmMain::cmdUseID_Click()
 
 void frmMain::cmdChemP_Click()
 {
-    HourglassGuard hourglass;
-    Report(WorkflowEvent::InputOpened);
-    // The chemical window (with its snapshot when a chemical was accepted
-    // before, !Image2->isHidden()) opens here once it is part of the program.
+    {
+        HourglassGuard hourglass;
+        Report(WorkflowEvent::InputOpened);
+        // Cancel brings back what was accepted before this opening.
+        if (workflow().chemicalChecked()) {
+            Model().TakeSnapshot = true;
+            SnapshotChemForm();
+        }
+    }
+    Form<frmChemProp>().ShowModal();
 }
 
 void frmMain::cmdEnvP_Click()

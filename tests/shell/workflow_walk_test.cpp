@@ -7,6 +7,7 @@
 #include <QTest>
 #include <set>
 
+#include "chemical_input/frmChemProp.h"
 #include "model/model_fixtures.h"
 #include "shell/frmMain.h"
 #include "shell/frmUseID.h"
@@ -99,8 +100,12 @@ TEST_F(WorkflowWalk, EachEventLeavesTheStatesTheUserExpects)
          "cmdChemP"},
         {"Compute again", [&] { QTest::mouseClick(main.cmdRunSm, Qt::LeftButton); }, Computed, Mark::Check, true,
          true, "cmdChemParam"},
-        {"chemical properties opened again", [&] { QTest::mouseClick(main.cmdChemP, Qt::LeftButton); }, Ready,
-         Mark::Check, true, true, "cmdChemP"},
+        {"chemical properties opened again, Cancel",
+         [&] {
+             WhenModalOpens([] { Form<frmChemProp>().cdmCPCanc->click(); });
+             QTest::mouseClick(main.cmdChemP, Qt::LeftButton);
+         },
+         Ready, Mark::Check, true, true, "cmdEnvP"},
         {"environmental properties opened again", [&] { QTest::mouseClick(main.cmdEnvP, Qt::LeftButton); }, Ready,
          Mark::Check, true, true, "cmdEnvP"},
         {"Compute a third time", [&] { QTest::mouseClick(main.cmdRunSm, Qt::LeftButton); }, Computed, Mark::Check,

@@ -1,0 +1,13 @@
+// A stored field as the chemical windows show and read it.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The default number-to-text form of a number, a text as stored, and an
+// empty text for a field that holds no value.
+QString FieldText(const QVariant& value);
+// The field as a number (a text is read by its leading number); empty when
+// the field holds no value.
+std::optional<double> FieldNumber(const QVariant& value);

@@ -1,0 +1,129 @@
+// The chemical properties window: pick a chemical from the "Chemicals" table
+// or type one, check it, accept it into the model with OK, undo the edits
+// with Cancel, and hand additions, changes and deletions of the table to the
+// database dialogs. It owns the one cursor on "Chemicals", dbL3.
+//
+// OK and Cancel only hide it: it keeps its entries and its cursor until New
+// Simulation unloads it.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "chemical_input/chem_inputs.h"
+#include "platform/form.h"
+
+class DataControl;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmChemProp : public KForm {
+    Q_OBJECT
+public:
+    frmChemProp();
+    ~frmChemProp() override;
+
+    void Form_Load() override;
+
+    // Record <-> window <-> model state.
+    void SetFormValues();
+    // False when the table could not be read (said so; the operation stops).
+    bool Search_DB();
+    void CompareFields();
+    void AssignVar();
+    // The entries of OK and Save, box by box; InputError -1 at the first refusal.
+    void CheckFields();
+
+    // Shows the two frames of type "1", "2" or "3"; any other caption changes nothing.
+    void ShowTypeFrames(const std::string& type);
+    // The type caption of Label4.
+    std::string TypeCaption() const;
+
+    void cboChemName_Change();
+    void cboChemName_Click();
+    void cmdCPOK_Click();
+    void cdmCPCanc_Click();
+    void cmdSave_Click();
+    void cmdDBDel_Click();
+    void cmdNewChem_Click();
+    void cmdCPHelp_Click();
+    void chkT1HL_Click(int row);
+    void chkT23HL_Click(int row);
+    void txtT1HL_Change(int row);
+    void txtT23HL_Change(int row);
+    // Up and Down between the entry boxes; true when the key was used here.
+    bool EntryKeyDown(QWidget* box, int keyCode);
+
+    QLabel* lblTitle;
+    QLabel* Label1;  // "Chemical Name"
+    QComboBox* cboChemName;
+    QLabel* Label2;  // "Type of Chemical"
+    QLabel* Label4;  // the type "1", "2" or "3"
+    QPushButton* cmdNewChem;
+
+    QGroupBox* fmCommon;
+    QLabel* Label3;  // "Molar Mass (g/mol)"
+    QLineEdit* Text1;
+    QLabel* Label7;  // data temperature with its unit
+    QLineEdit* Text2;
+
+    // Rows 1 to 5: air, water, soil, sediment, vegetation (index 0 unused).
+    QGroupBox* fmHLT1;
+    std::array<QLineEdit*, 6> txtT1HL{};
+    std::array<QCheckBox*, 6> chkT1HL{};
+    std::array<QLineEdit*, 6> txtEnergy{};
+    QGroupBox* fmHLT23;
+    std::array<QLineEdit*, 6> txtT23HL{};
+    std::array<QCheckBox*, 6> chkT23HL{};
+
+    QGroupBox* FrameType1;
+    std::array<QLineEdit*, 4> txtChemT1Data{};
+    QLabel* Label8;   // water solubility with its unit
+    QLabel* Label26;  // melting point with its unit
+    std::array<QLineEdit*, 2> txtDeltaH{};
+    QGroupBox* FrameType2;
+    std::array<QLineEdit*, 7> txtChemT2Data{};
+    QGroupBox* FrameType3;
+    std::array<QLineEdit*, 7> txtChemT3Data{};
+
+    QGroupBox* frDatabase;
+    QPushButton* cmdSave;
+    QPushButton* cmdDBDel;
+    QPushButton* cmdCPOK;
+    QPushButton* cdmCPCanc;
+    QPushButton* cmdCPHelp;
+
+    // The cursor on "Chemicals".
+    std::unique_ptr<DataControl> dbL3;
+
+    // Per half-life row, shared by both columns: the text that clearing the
+    // row's Negligible box puts back.
+    std::array<std::string, 6> HLText{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void connectReactions();
+    void NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
+    void HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
+    // No focus moves while the window is not up, or while a dialog that
+    // writes into it is shown.
+    bool MayMoveFocus() const;
+    void ShowConfirmationDialog();
+    void ShowMessageDialog();
+    // Reports a table that cannot be read, once per window.
+    void ReportUnreadableTable();
+
+    // The chemical part of the model state as this opening found it.
+    ChemicalInputs openedWith_;
+    bool unreadableReported_ = false;
+};

@@ -1,0 +1,166 @@
+// The window and its table: loading, picking a name, Save and Delete.
+#include <QComboBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "chemical_input/chem_snapshot.h"
+#include "chemical_input/frmChemProp.h"
+#include "database_ops/db_messages.h"
+#include "database_ops/db_protocol.h"
+#include "database_ops/frmDBMessage.h"
+#include "database_ops/frmDatabaseOp.h"
+#include "model/model.h"
+#include "platform/data_control.h"
+#include "platform/entry_box.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/title_strip.h"
+
+#include "chemical_input/name_list.h"
+
+namespace {
+const QString ChemicalsTable = QStringLiteral("Chemicals");
+}
+
+void FillSortedNames(QComboBox* list, DataControl& cursor)
+{
+    // The list keeps itself sorted, whatever the table order.
+    QStringList names;
+    names.reserve(cursor.RecordCount());
+    for (bool more = cursor.MoveFirst(); more && !cursor.Eof(); more = cursor.MoveNext()) {
+        const QVariant name = cursor.Field(0);
+        if (name.isValid() && !name.isNull()) {
+            names.append(name.toString());
+        }
+    }
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int ignoringCase = QString::compare(a, b, Qt::CaseInsensitive);
+        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+    });
+    list->addItems(names);
+}
+
+void frmChemProp::Form_Load()
+{
+    ModelState& m = Model();
+    m.DbOpMode.clear();
+    m.InputError = 0;
+    CentreOnScreen();
+    HourglassGuard hourglass;
+
+    dbL3->SetDatabaseName(QString::fromStdString(m.DatabasePath));
+    dbL3->SetRecordSource(ChemicalsTable);
+    if (dbL3->Refresh()) {
+        const QVariant first = dbL3->Field(0);
+        FillSortedNames(cboChemName, *dbL3);
+        cboChemName->setEditText(first.isValid() ? first.toString() : QString());
+        dbL3->MoveFirst();
+        SetFormValues();
+    } else {
+        hourglass.release();
+        ReportUnreadableTable();
+    }
+    m.TakeSnapshot = true;
+    SnapshotChemForm();
+}
+
+void frmChemProp::ReportUnreadableTable()
+{
+    if (unreadableReported_) {
+        return;
+    }
+    unreadableReported_ = true;
+    ReportDatabaseNotOpened(ChemicalRecordKind, QString::fromStdString(Model().DatabasePath), dbL3->LastError());
+}
+
+void frmChemProp::cboChemName_Click()
+{
+    SetNormalBack(cboChemName);
+    const QString picked = cboChemName->currentText();
+    if (picked.isEmpty()) {
+        return;
+    }
+    HourglassGuard hourglass;
+    if (!dbL3->Refresh()) {
+        hourglass.release();
+        ReportUnreadableTable();
+        return;
+    }
+    // The picked name exactly, letter case and blanks included.
+    for (bool more = dbL3->MoveFirst(); more && !dbL3->Eof(); more = dbL3->MoveNext()) {
+        const QVariant name = dbL3->Field(0);
+        if (name.isValid() && name.toString() == picked) {
+            SetFormValues();
+            return;
+        }
+    }
+}
+
+void frmChemProp::ShowConfirmationDialog()
+{
+    GreyTitleStrip(lblTitle);
+    Form<frmDatabaseOp>().ShowModal();
+}
+
+void frmChemProp::ShowMessageDialog()
+{
+    GreyTitleStrip(lblTitle);
+    Form<frmDBMessage>().lblPropType->setText(QString::fromUtf8(ChemicalRecordKind.data(), ChemicalRecordKind.size()));
+    Form<frmDBMessage>().ShowModal();
+}
+
+void frmChemProp::cmdSave_Click()
+{
+    HourglassGuard hourglass;
+    ModelState& m = Model();
+    m.InputError = 0;
+    CheckFields();
+    if (m.InputError != 0) {
+        return;
+    }
+    m.DbOpMode.clear();
+    m.RecordKind = ChemicalRecordKind;
+    if (!Search_DB()) {
+        return;
+    }
+    if (m.RecordFound == 0) {
+        m.DbOpMode = DbOp::Add;
+        hourglass.release();
+        ShowConfirmationDialog();
+        return;
+    }
+    CompareFields();
+    hourglass.release();
+    if (m.FieldsMatch == -1) {
+        const int answer = MsgBox(m.Messages.MsgChemExists, std::stoi(m.Messages.MsgStyleWarn),
+                                  m.Messages.TitleCannotSaveChemical);
+        m.MsgAnswer = std::to_string(answer);
+        m.DbOpMode.clear();
+        return;
+    }
+    m.DbOpMode = DbOp::Save;
+    ShowMessageDialog();
+}
+
+void frmChemProp::cmdDBDel_Click()
+{
+    ModelState& m = Model();
+    m.DbOpMode.clear();
+    m.RecordKind = ChemicalRecordKind;
+    if (!Search_DB()) {
+        return;
+    }
+    if (m.RecordFound == 0) {
+        m.DbOpMode = DbOp::DeleteFromSimulation;
+        ShowConfirmationDialog();
+        return;
+    }
+    CompareFields();
+    if (m.FieldsMatch == -1) {
+        m.DbOpMode = DbOp::DeleteFromDatabase;
+        ShowConfirmationDialog();
+        return;
+    }
+    m.DbOpMode = DbOp::Delete;
+    ShowMessageDialog();
+}

@@ -1,0 +1,41 @@
+#include "database_ops/db_messages.h"
+
+#include <string>
+
+#include "platform/msgbox.h"
+
+namespace {
+std::string Kind(std::string_view kind) { return std::string(kind); }
+std::string Title(std::string_view kind) { return Kind(kind) + " Database"; }
+std::string Reason(const QString& reason)
+{
+    return reason.isEmpty() ? std::string() : "\r\n\r\n(" + reason.toStdString() + ")";
+}
+}  // namespace
+
+void ReportDatabaseNotOpened(std::string_view kind, const QString& path, const QString& reason)
+{
+    MsgBox("The " + Kind(kind) + " Database could not be opened:\r\n" + path.toStdString() +
+               "\r\nThe list of names stays empty." + Reason(reason),
+           vbOKOnly + vbExclamation, Title(kind));
+}
+
+void ReportDatabaseNotRead(std::string_view kind, const QString& reason)
+{
+    MsgBox("The " + Kind(kind) + " Database could not be read, so the operation was stopped.\r\n" +
+               "Nothing was changed." + Reason(reason),
+           vbOKOnly + vbExclamation, Title(kind));
+}
+
+void ReportDatabaseNotChanged(std::string_view kind, const QString& reason)
+{
+    MsgBox("The " + Kind(kind) + " Database could not be changed.\r\n" +
+               "Nothing was changed, and your entries are kept." + Reason(reason),
+           vbOKOnly + vbExclamation, Title(kind));
+}
+
+void ReportDuplicateName(std::string_view kind)
+{
+    MsgBox("This " + Kind(kind) + " Name is already in use.\r\nPlease enter a different name.", vbExclamation,
+           "Duplicate " + Kind(kind) + " Name");
+}

@@ -1,0 +1,15 @@
+// What the database dialogs and input windows say when the property database
+// fails them. Every failure says what failed and that nothing was changed.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// The file or its table could not be opened when a window filled its list.
+void ReportDatabaseNotOpened(std::string_view kind, const QString& path, const QString& reason);
+// A search could not read the table: the operation stops, nothing changed.
+void ReportDatabaseNotRead(std::string_view kind, const QString& reason);
+// A write failed and was rolled back: the table and the entries are as before.
+void ReportDatabaseNotChanged(std::string_view kind, const QString& reason);
+// Another record already has the name (ignoring case and surrounding blanks).
+void ReportDuplicateName(std::string_view kind);

@@ -1,0 +1,219 @@
+// OK of the chemical confirmation dialog: the operation on "Chemicals" as one
+// transaction (search again, write every field, commit), then the reload of
+// the chemical window. A failure rolls back, says so and skips the reload.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "chemical_input/chem_fields.h"
+#include "chemical_input/field_text.h"
+#include "chemical_input/frmChemProp.h"
+#include "chemical_input/name_list.h"
+#include "database_ops/chemical_writes.h"
+#include "database_ops/db_messages.h"
+#include "database_ops/db_protocol.h"
+#include "database_ops/frmDatabaseOp.h"
+#include "database_ops/name_search.h"
+#include "database_ops/record_kinds.h"
+#include "model/model.h"
+#include "numtext/number_text.h"
+#include "platform/data_control.h"
+#include "platform/hourglass.h"
+
+namespace {
+const QString ChemicalsTable = QStringLiteral("Chemicals");
+
+DataControl& Cursor() { return *Form<frmChemProp>().dbL3; }
+
+// Binds the cursor, takes the write lock and reads the table under it.
+bool Begin(DataControl& cursor)
+{
+    cursor.SetDatabaseName(QString::fromStdString(Model().DatabasePath));
+    cursor.SetRecordSource(ChemicalsTable);
+    return cursor.Refresh() && cursor.BeginTrans() && cursor.Refresh();
+}
+
+// Gives up the transaction and says why nothing changed.
+bool Abandon(DataControl& cursor, const QString& reason)
+{
+    if (cursor.InTransaction()) {
+        cursor.Rollback();
+    }
+    ReportDatabaseNotChanged(ChemicalRecordKind, reason);
+    return false;
+}
+
+bool AbandonAsDuplicate(DataControl& cursor)
+{
+    cursor.Rollback();
+    ReportDuplicateName(ChemicalRecordKind);
+    return false;
+}
+
+bool WriteFields(DataControl& cursor, const frmDatabaseOp& dialog)
+{
+    for (const auto& [name, value] : ChemicalRecordFields(dialog)) {
+        if (!cursor.SetField(name, value)) {
+            return false;
+        }
+    }
+    return cursor.Update();
+}
+
+double Read(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()).value_or(0); }
+}  // namespace
+
+bool frmDatabaseOp::AddRecord()
+{
+    DataControl& cursor = Cursor();
+    if (!Begin(cursor)) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    if (NameTakenByAnother(cursor, Label5->text(), -1)) {
+        return AbandonAsDuplicate(cursor);
+    }
+    if (!cursor.AddNew() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    return true;
+}
+
+bool frmDatabaseOp::ChangeRecord()
+{
+    DataControl& cursor = Cursor();
+    if (!Begin(cursor)) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    if (FindInCursor(cursor, Label5->text()) != NameSearch::Found) {
+        Model().RecordFound = 0;
+        return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(Label5->text()));
+    }
+    Model().RecordFound = -1;
+    if (NameTakenByAnother(cursor, Label5->text(), cursor.Position())) {
+        return AbandonAsDuplicate(cursor);
+    }
+    if (!cursor.Edit() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    return true;
+}
+
+bool frmDatabaseOp::DeleteRecord()
+{
+    DataControl& cursor = Cursor();
+    if (!Begin(cursor)) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    if (FindInCursor(cursor, Label5->text()) != NameSearch::Found) {
+        Model().RecordFound = 0;
+        return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(Label5->text()));
+    }
+    Model().RecordFound = -1;
+    if (!cursor.Delete() || !cursor.CommitTrans()) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    return true;
+}
+
+void frmDatabaseOp::cmdDB_OK_Click()
+{
+    {
+        HourglassGuard hourglass;
+        ModelState& m = Model();
+        bool done = true;
+        if (m.DbOpMode == DbOp::AddRenamed || m.DbOpMode == DbOp::Add) {
+            hourglass.release();
+            done = AddRecord();
+        } else if (m.DbOpMode == DbOp::Change) {
+            hourglass.release();
+            done = ChangeRecord();
+        } else if (m.DbOpMode == DbOp::DeleteFromDatabase) {
+            hourglass.release();
+            done = DeleteRecord();
+        } else {
+            m.DbOpMode = DbOp::DeleteFromSimulation;
+        }
+        if (done) {
+            HourglassGuard reloading;
+            UpdateChemProp();
+        }
+    }
+    RestoreInputTitleStrip(ChemicalRecordKind);
+    UnloadLater();
+    Model().DbOpMode.clear();
+    Model().DbOpNewName.clear();
+}
+
+void frmDatabaseOp::UpdateChemProp()
+{
+    frmChemProp& w = Form<frmChemProp>();
+    DataControl& cursor = *w.dbL3;
+    ModelState& m = Model();
+    w.cboChemName->clear();
+    w.cboChemName->setEditText(QString());
+    cursor.SetDatabaseName(QString::fromStdString(m.DatabasePath));
+    cursor.SetRecordSource(ChemicalsTable);
+    if (!cursor.Refresh()) {
+        ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
+        return;
+    }
+    FillSortedNames(w.cboChemName, cursor);
+    cursor.MoveFirst();
+    if (m.DbOpMode == DbOp::Add || m.DbOpMode == DbOp::AddRenamed || m.DbOpMode == DbOp::Change) {
+        const QString shown = Label5->text();
+        while (!cursor.Eof()) {
+            const QVariant name = cursor.Field(0);
+            if (name.isValid() && name.toString() == shown) {
+                break;
+            }
+            cursor.MoveNext();
+        }
+    }
+    if (!cursor.HasCurrentRecord()) {
+        return;
+    }
+    auto field = [&cursor](const char* name) { return FieldText(cursor.Field(QString::fromLatin1(name))); };
+    w.cboChemName->setEditText(FieldText(cursor.Field(0)));
+    w.Label4->setText(field(ChemField::Type));
+    w.Text1->setText(field(ChemField::MolarMass));
+    w.Text2->setText(field(ChemField::DataTemp));
+
+    const std::string type = w.TypeCaption();
+    if (type != "1" && type != "2" && type != "3") {
+        return;
+    }
+    w.ShowTypeFrames(type);
+    if (type == "1") {
+        for (int k = 0; k < 4; ++k) {
+            w.txtChemT1Data[k]->setText(field(ChemField::Type1Data[k]));
+        }
+        for (int k = 0; k < 2; ++k) {
+            w.txtDeltaH[k]->setText(field(ChemField::Enthalpies[k]));
+        }
+        m.VapourPressure = float(Read(w.txtChemT1Data[1]));
+        m.WaterSolubility = float(Read(w.txtChemT1Data[0]));
+        m.MolarMass = float(Read(w.Text1));
+    } else {
+        auto& boxes = type == "2" ? w.txtChemT2Data : w.txtChemT3Data;
+        const auto& fields = type == "2" ? ChemField::Type2Data : ChemField::Type3Data;
+        for (int k = 0; k < 7; ++k) {
+            boxes[k]->setText(field(fields[k]));
+        }
+    }
+    auto& halfLives = type == "1" ? w.txtT1HL : w.txtT23HL;
+    auto& negligible = type == "1" ? w.chkT1HL : w.chkT23HL;
+    for (int row = 1; row <= 5; ++row) {
+        halfLives[row]->setText(field(ChemField::HalfLives[row - 1]));
+    }
+    if (type == "1") {
+        for (int row = 1; row <= 5; ++row) {
+            w.txtEnergy[row]->setText(field(ChemField::Energies[row - 1]));
+        }
+    }
+    // Settled by the exact test: only 1E+11 itself is negligible here.
+    for (int row = 1; row <= 5; ++row) {
+        negligible[row]->setChecked(Read(halfLives[row]) == NegligibleHalfLife);
+    }
+}

@@ -1,0 +1,6 @@
+// Names compared ignoring case.
+#pragma once
+
+#include <QString>
+
+QString FoldCase(const QString& name);

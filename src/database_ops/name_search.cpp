@@ -1,0 +1,84 @@
+#include "database_ops/name_search.h"
+
+#include "database_ops/name_fold.h"
+#include "model/model.h"
+#include "platform/data_control.h"
+
+void MovePastEnd(DataControl& cursor)
+{
+    cursor.MoveLast();
+    if (!cursor.Eof()) {
+        cursor.MoveNext();
+    }
+}
+
+namespace {
+void MoveBack(DataControl& cursor, int position)
+{
+    if (position >= 0 && position < cursor.RecordCount()) {
+        cursor.MoveTo(position);
+    } else {
+        MovePastEnd(cursor);
+    }
+}
+}  // namespace
+
+NameSearch FindInCursor(DataControl& cursor, const QString& key)
+{
+    int firstIgnoringCase = -1;
+    const QString foldedKey = FoldCase(key);
+    for (int position = 0; position < cursor.RecordCount(); ++position) {
+        cursor.MoveTo(position);
+        const QVariant stored = cursor.Field(0);
+        if (!stored.isValid()) {
+            continue;  // a record without a name matches nothing
+        }
+        const QString name = stored.toString();
+        if (name == key) {
+            return NameSearch::Found;
+        }
+        if (firstIgnoringCase < 0 && FoldCase(name) == foldedKey) {
+            firstIgnoringCase = position;
+        }
+    }
+    if (firstIgnoringCase >= 0) {
+        cursor.MoveTo(firstIgnoringCase);
+        return NameSearch::Found;
+    }
+    MovePastEnd(cursor);
+    return NameSearch::NotFound;
+}
+
+NameSearch SearchByName(DataControl& cursor, const QString& table, const QString& key)
+{
+    Model().RecordFound = 0;
+    cursor.SetDatabaseName(QString::fromStdString(Model().DatabasePath));
+    cursor.SetRecordSource(table);
+    if (!cursor.Refresh()) {
+        return NameSearch::Unreadable;
+    }
+    const NameSearch result = FindInCursor(cursor, key);
+    if (result == NameSearch::Found) {
+        Model().RecordFound = -1;
+    }
+    return result;
+}
+
+QString ComparableName(const QString& name) { return FoldCase(name.trimmed()); }
+
+bool NameTakenByAnother(DataControl& cursor, const QString& key, int except)
+{
+    const int kept = cursor.Position();
+    const QString wanted = ComparableName(key);
+    bool taken = false;
+    for (int position = 0; position < cursor.RecordCount() && !taken; ++position) {
+        if (position == except) {
+            continue;
+        }
+        cursor.MoveTo(position);
+        const QVariant stored = cursor.Field(0);
+        taken = stored.isValid() && ComparableName(stored.toString()) == wanted;
+    }
+    MoveBack(cursor, kept);
+    return taken;
+}
