@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -20,6 +21,7 @@
 #include "environment_input/env_entry_form.h"
 #include "environment_input/frmEnvProp.h"
 #include "model/model.h"
+#include "platform/colours.h"
 #include "platform/program_folder.h"
 #include "shell/frmMain.h"
 #include "support/model_gui_test.h"
