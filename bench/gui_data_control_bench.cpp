@@ -46,24 +46,64 @@ QString MakeDatabase(const QTemporaryDir& folder)
     return path;
 }
 
-void BM_RefreshAndWalkTenThousandRecords(benchmark::State& state)
+// Walks every name and reads the first record whole, as a window's load does.
+void WalkAndShowFirst(DataControl& control)
+{
+    QStringList names;
+    for (control.MoveFirst(); !control.Eof(); control.MoveNext()) {
+        names.append(control.Field(0).toString());
+    }
+    control.MoveFirst();
+    for (int i = 0; i <= kNumbers; ++i) {
+        benchmark::DoNotOptimize(control.Field(i));
+    }
+    benchmark::DoNotOptimize(names);
+}
+
+// A new cursor each time: opening the file and reading the table.
+void BM_OpenRefreshAndWalk(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = MakeDatabase(folder);
+    for (auto _ : state) {
+        DataControl control;
+        control.SetDatabaseName(path);
+        control.SetRecordSource(QStringLiteral("Records"));
+        control.Refresh();
+        WalkAndShowFirst(control);
+    }
+}
+
+// The same cursor again, the file unchanged: a name search's Refresh.
+void BM_RefreshUnchangedAndWalk(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = MakeDatabase(folder);
     DataControl control;
     control.SetDatabaseName(path);
     control.SetRecordSource(QStringLiteral("Records"));
+    control.Refresh();
     for (auto _ : state) {
         control.Refresh();
-        QStringList names;
-        for (control.MoveFirst(); !control.Eof(); control.MoveNext()) {
-            names.append(control.Field(0).toString());
-        }
-        control.MoveFirst();
-        for (int i = 0; i <= kNumbers; ++i) {
-            benchmark::DoNotOptimize(control.Field(i));
-        }
-        benchmark::DoNotOptimize(names);
+        WalkAndShowFirst(control);
+    }
+}
+
+// A name search as Save runs it: Refresh, then the scan ignoring case for a
+// name that only the last record has.
+void BM_RefreshAndFindNameIgnoringCase(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = MakeDatabase(folder);
+    DataControl control;
+    control.SetDatabaseName(path);
+    control.SetRecordSource(QStringLiteral("Records"));
+    control.Refresh();
+    control.MoveLast();
+    const QString last = control.Field(0).toString().toUpper();
+    for (auto _ : state) {
+        control.Refresh();
+        benchmark::DoNotOptimize(control.FindName(last, DataControl::NameMatch::ExactElseIgnoringCase));
     }
 }
 
@@ -88,7 +128,9 @@ void BM_ChangeOneRecordInATransaction(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_RefreshAndWalkTenThousandRecords)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenRefreshAndWalk)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RefreshUnchangedAndWalk)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RefreshAndFindNameIgnoringCase)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChangeOneRecordInATransaction)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

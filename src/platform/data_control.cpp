@@ -1,5 +1,7 @@
 #include "platform/data_control.h"
 
+#include "platform/record_names.h"
+
 #include <QAtomicInt>
 #include <algorithm>
 #include <QFileInfo>
@@ -80,6 +82,7 @@ void DataControl::Close()
         QSqlDatabase::removeDatabase(connectionName_);
     }
     openedFile_.clear();
+    tableVersion_ = -1;
     inTransaction_ = false;
 }
 
@@ -189,6 +192,7 @@ QString DataControl::ColumnList() const
 bool DataControl::ReadTable()
 {
     rows_.clear();
+    tableVersion_ = -1;
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(Quoted(fieldNames_[0]), QuotedTable()))) {
@@ -205,6 +209,11 @@ bool DataControl::ReadTable()
         return Fail(QStringLiteral("The table \"%1\" cannot be read: %2").arg(tableName_, QueryError(query)));
     }
     rows_ = std::move(rows);
+    qint64 version = 0;
+    if (ReadDataVersion(version)) {
+        tableVersion_ = version;
+        versionSource_ = recordSource_;
+    }
     return true;
 }
 
@@ -243,23 +252,38 @@ bool DataControl::ReadRecord() const
 bool DataControl::Refresh()
 {
     CancelUpdate();
+    position_ = 0;
+    if (Open() && TableUnchanged()) {
+        return true;
+    }
     rows_.clear();
-    position_ = 0;
-    if (!Open()) {
+    tableVersion_ = -1;
+    if (openedFile_.isEmpty() || !LoadColumns(recordSource_)) {
         fieldNames_.clear();
         foldedFieldNames_.clear();
         return false;
     }
-    if (!LoadColumns(recordSource_)) {
-        fieldNames_.clear();
-        foldedFieldNames_.clear();
+    return ReadTable();
+}
+
+bool DataControl::ReadDataVersion(qint64& version) const
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) {
         return false;
     }
-    if (!ReadTable()) {
-        return false;
-    }
-    position_ = 0;
+    version = query.value(0).toLongLong();
     return true;
+}
+
+// SQLite counts the commits of every other connection to the file; our own
+// writes re-read the table anyway. So an unchanged count means the names in
+// memory are still those of the file, and a Refresh need not read them again.
+bool DataControl::TableUnchanged() const
+{
+    qint64 version = 0;
+    return tableVersion_ >= 0 && !fieldNames_.isEmpty() && versionSource_ == recordSource_
+        && ReadDataVersion(version) && version == tableVersion_;
 }
 
 bool DataControl::RereadAt(qint64 rowId, int fallbackPosition)
@@ -276,6 +300,16 @@ bool DataControl::RereadAt(qint64 rowId, int fallbackPosition)
     }
     position_ = std::clamp(fallbackPosition, 0, RecordCount());
     return true;
+}
+
+// The write itself succeeded: a failure to read the table again must not
+// read as "nothing was written".
+bool DataControl::RereadAfterWrite(qint64 rowId, int fallbackPosition, const QString& done)
+{
+    if (RereadAt(rowId, fallbackPosition)) {
+        return true;
+    }
+    return Fail(done + QStringLiteral(", but the table could not be read again: ") + lastError_);
 }
 
 bool DataControl::MoveFirst()
@@ -320,6 +354,39 @@ bool DataControl::MoveTo(int position)
     }
     position_ = position;
     return true;
+}
+
+bool DataControl::FindName(const QString& name, NameMatch match)
+{
+    CancelUpdate();
+    const auto exactly = [&](const Row& row) { return row.name.isValid() && row.name.toString() == name; };
+    const QString folded = FoldedName(name);
+    const auto ignoringCase = [&](Row& row) {
+        if (!row.name.isValid()) {
+            return false;
+        }
+        if (row.foldedName.isNull()) {
+            row.foldedName = FoldedName(row.name.toString());
+        }
+        return row.foldedName == folded;
+    };
+    const auto moveToFirst = [&](auto matches) {
+        for (position_ = 0; position_ < RecordCount(); ++position_) {
+            if (matches(rows_[size_t(position_)])) {
+                return true;
+            }
+        }
+        return false;
+    };
+    switch (match) {
+    case NameMatch::Exact:
+        return moveToFirst(exactly);
+    case NameMatch::IgnoringCase:
+        return moveToFirst(ignoringCase);
+    case NameMatch::ExactElseIgnoringCase:
+        return moveToFirst(exactly) || moveToFirst(ignoringCase);
+    }
+    return false;
 }
 
 int DataControl::FieldIndex(const QString& name) const
@@ -483,7 +550,7 @@ bool DataControl::Update()
     }
     const int previous = position_;
     CancelUpdate();
-    return RereadAt(rowId, previous);
+    return RereadAfterWrite(rowId, previous, QStringLiteral("The record was stored"));
 }
 
 bool DataControl::Delete()
@@ -505,7 +572,7 @@ bool DataControl::Delete()
         return Fail(QStringLiteral("The record could not be deleted: it is no longer in the table."));
     }
     const int previous = position_;
-    return RereadAt(-1, previous);
+    return RereadAfterWrite(-1, previous, QStringLiteral("The record was deleted"));
 }
 
 bool DataControl::BeginTrans()

@@ -35,10 +35,13 @@ public:
     // Opens the file if needed (a missing file is an error and is never
     // created), reads the table anew and puts the cursor on its first record
     // (or at the end when the table is empty). Cancels a pending AddNew/Edit.
-    // On failure the cursor holds no records.
+    // When nobody has written to the file since the last read, the records in
+    // memory are kept (they are the file's). On failure the cursor holds no
+    // records.
     bool Refresh();
 
     // --- Cursor -----------------------------------------------------------
+    // Every move drops a pending AddNew/Edit. (Eof/Bof: EOF is a C macro.)
     int RecordCount() const { return int(rows_.size()); }
     bool MoveFirst();
     bool MoveLast();
@@ -51,6 +54,14 @@ public:
     int Position() const { return position_; }
     bool MoveTo(int position);
     bool HasCurrentRecord() const { return position_ >= 0 && position_ < RecordCount(); }
+
+    // Moves to the first record in table order whose name (field 0) matches
+    // `name`, or past the last record (Eof) when none does; true when found.
+    // Letter case is ignored by full case folding (see record_names.h);
+    // blanks always count. ExactElseIgnoringCase prefers an exact match
+    // anywhere in the table to an earlier one that differs in case.
+    enum class NameMatch { Exact, IgnoringCase, ExactElseIgnoringCase };
+    bool FindName(const QString& name, NameMatch match);
 
     // --- Fields -----------------------------------------------------------
     // Columns of the bound table in their table order; field 0 is the name.
@@ -86,7 +97,9 @@ public:
     bool SetField(const QString& name, const QVariant& value);
     // Stores the record: only the fields set since AddNew/Edit are written.
     // Then the table is read again and the cursor stands on that record.
-    // A record changed by someone else in between (gone) is an error.
+    // A record removed by someone else in between is an error. On failure the
+    // edit stays pending (CancelUpdate drops it); should only the re-read
+    // fail, LastError says that the record was stored.
     bool Update();
     // Drops the pending AddNew/Edit; the table is not touched.
     void CancelUpdate();
@@ -111,6 +124,7 @@ private:
     struct Row {
         qint64 rowId = 0;
         QVariant name;                // field 0, read by Refresh
+        QString foldedName;           // of name, made by the first FindName
         std::vector<QVariant> values; // every field; empty until first read
     };
 
@@ -118,10 +132,13 @@ private:
     void Close();
     bool Fail(const QString& message) const;
     bool ReadTable();
+    bool ReadDataVersion(qint64& version) const;
+    bool TableUnchanged() const;
     QString ColumnList() const;
     bool LoadColumns(const QString& table);
     bool ExecSimple(const QString& statement);
     bool RereadAt(qint64 rowId, int fallbackPosition);
+    bool RereadAfterWrite(qint64 rowId, int fallbackPosition, const QString& done);
     QString QuotedTable() const;
 
     QString connectionName_;
@@ -133,6 +150,8 @@ private:
     QStringList fieldNames_;
     std::vector<QString> foldedFieldNames_;
     mutable std::vector<Row> rows_;
+    qint64 tableVersion_ = -1;  // the file's change count when rows_ was read
+    QString versionSource_;     // the record source rows_ was read for
     int position_ = 0;
 
     EditMode mode_ = EditMode::None;

@@ -31,19 +31,13 @@ QPrinterInfo SystemPrinter()
     return printer;
 }
 
-QString AskPdfFileName(QWidget* parent)
+QString& LastPdfFolder()
 {
-    if (responder()) {
-        return responder()();
-    }
-    QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF File"),
-                                                QDir::homePath() + QStringLiteral("/Kesmo.pdf"),
-                                                QStringLiteral("PDF files (*.pdf)"));
-    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) {
-        name += QStringLiteral(".pdf");
-    }
-    return name;
+    static QString folder = QDir::homePath();
+    return folder;
 }
+
+const char* const PdfDialogTitle = "Print to PDF File";
 
 void ReportUnopened(const QPrinter& printer)
 {
@@ -55,9 +49,42 @@ void ReportUnopened(const QPrinter& printer)
 }  // namespace
 
 void SetPdfFileResponder(PdfFileResponder r) { responder() = std::move(r); }
+void SetPdfFileResponder(std::function<QString()> r)
+{
+    responder() = [r = std::move(r)](const QString&) { return r(); };
+}
 void ClearPdfFileResponder() { responder() = nullptr; }
 
-PrintOutcome ChoosePrintTarget(QPrinter& printer, QWidget* parent)
+QString AskPdfFileName(QWidget* parent, const QString& proposedPdfName)
+{
+    for (;;) {
+        const QString proposed = QDir(LastPdfFolder()).filePath(proposedPdfName);
+        // The overwrite question is ours, so that it is asked the same way
+        // whoever supplies the name.
+        QString name = responder() ? responder()(proposed)
+                                   : QFileDialog::getSaveFileName(parent, QString::fromLatin1(PdfDialogTitle), proposed,
+                                                                  QStringLiteral("PDF files (*.pdf)"), nullptr,
+                                                                  QFileDialog::DontConfirmOverwrite);
+        if (name.isEmpty()) {
+            return {};
+        }
+        if (QFileInfo(name).suffix().isEmpty()) {
+            name += QStringLiteral(".pdf");
+        }
+        const QFileInfo chosen(name);
+        if (chosen.exists()) {
+            const QString question =
+                QStringLiteral("The file \"%1\" already exists.\nDo you want to replace it?").arg(chosen.fileName());
+            if (MsgBox(question.toStdString(), vbOKCancel | vbExclamation, PdfDialogTitle) != vbOK) {
+                continue;  // name another file
+            }
+        }
+        LastPdfFolder() = chosen.absolutePath();
+        return name;
+    }
+}
+
+PrintOutcome ChoosePrintTarget(QPrinter& printer, QWidget* parent, const QString& proposedPdfName)
 {
     const QPrinterInfo system = responder() ? QPrinterInfo() : SystemPrinter();
     if (!system.isNull()) {
@@ -65,7 +92,7 @@ PrintOutcome ChoosePrintTarget(QPrinter& printer, QWidget* parent)
         printer.setPrinterName(system.printerName());
         return PrintOutcome::Printed;
     }
-    const QString file = AskPdfFileName(parent);
+    const QString file = AskPdfFileName(parent, proposedPdfName);
     if (file.isEmpty()) {
         return PrintOutcome::Cancelled;
     }

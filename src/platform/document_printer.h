@@ -10,11 +10,19 @@ class QTextDocument;
 class QTextDocumentFragment;
 class QWidget;
 
-enum class PrintOutcome { Printed, Cancelled, Failed };
+// NothingPrinted: the job ran but had nothing to print; no document was made.
+enum class PrintOutcome { Printed, Cancelled, Failed, NothingPrinted };
 
 // Points the printer at the default printer or, where the system has none,
-// at a PDF file the user names. Cancelled when the user names no file.
-PrintOutcome ChoosePrintTarget(QPrinter& printer, QWidget* parent = nullptr);
+// at a PDF file the user names: the dialog proposes proposedPdfName in the
+// folder of the last PDF file named, and an existing file is only replaced
+// when the user agrees. Cancelled when the user names no file.
+PrintOutcome ChoosePrintTarget(QPrinter& printer, QWidget* parent = nullptr,
+                               const QString& proposedPdfName = QStringLiteral("Kesmo.pdf"));
+
+// The PDF file name the user gives (see ChoosePrintTarget); empty when the
+// user names none.
+QString AskPdfFileName(QWidget* parent, const QString& proposedPdfName);
 
 // Prints the selection, or the whole document when nothing is selected, with
 // the hourglass pointer while it prints. A printer or file that cannot be
@@ -23,7 +31,9 @@ PrintOutcome PrintDocument(const QTextDocument& document, const QTextDocumentFra
                            QWidget* parent = nullptr);
 
 // While a responder is installed, printing ignores the system's printers and
-// takes the PDF file name from it instead of a dialog; an empty name cancels.
-using PdfFileResponder = std::function<QString()>;
+// takes the PDF file name from it instead of a dialog (it is given the path
+// the dialog would propose); an empty name cancels.
+using PdfFileResponder = std::function<QString(const QString& proposedPath)>;
 void SetPdfFileResponder(PdfFileResponder responder);
+void SetPdfFileResponder(std::function<QString()> responder);
 void ClearPdfFileResponder();

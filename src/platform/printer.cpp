@@ -6,7 +6,7 @@ namespace {
 constexpr double TwipsPerInch = 1440.0;
 }
 
-Printer::Printer() = default;
+Printer::Printer() { SetFontName(QStringLiteral("Arial")); }
 Printer::~Printer()
 {
     if (IsOpen()) {
@@ -30,6 +30,16 @@ bool Printer::Begin(QPagedPaintDevice& device)
     painter->scale(scale, device.logicalDpiY() / TwipsPerInch);
     painter_ = std::move(painter);
     device_ = &device;
+
+    // Every document starts with the same text state.
+    SetFontName(QStringLiteral("Arial"));
+    points_ = 10;
+    italic_ = false;
+    underline_ = false;
+    x_ = 0;
+    y_ = 0;
+    page_ = 1;
+    printed_.clear();
     return true;
 }
 
@@ -51,6 +61,9 @@ void Printer::NewPage()
     if (device_ != nullptr) {
         device_->newPage();
     }
+    ++page_;
+    x_ = 0;
+    y_ = 0;
 }
 
 void Printer::EndDoc()

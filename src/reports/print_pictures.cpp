@@ -1,5 +1,19 @@
 #include "reports/print_pictures.h"
 
-// The diagram and chart print pages are not part of this build yet.
-bool PrintDiagramPages(bool) { return false; }
-bool PrintChartPages(bool) { return false; }
+#include "platform/form.h"
+#include "reports/frmChartPrint.h"
+#include "reports/frmDiagramPrint.h"
+
+bool PrintDiagramPages(bool withDate)
+{
+    const bool printed = Form<frmDiagramPrint>().PrintPages(withDate);
+    Unload<frmDiagramPrint>();
+    return printed;
+}
+
+bool PrintChartPages(bool withDate)
+{
+    const bool printed = Form<frmChartPrint>().PrintPages(withDate);
+    Unload<frmChartPrint>();
+    return printed;
+}

@@ -3,6 +3,6 @@
 // withDate: the print dialog's date tick, the same moment on every page.
 #pragma once
 
-// False when nothing was printed (the pages are not part of this build).
+// False when nothing was printed (no print job is open).
 bool PrintDiagramPages(bool withDate);
 bool PrintChartPages(bool withDate);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <array>
 #include <exception>
 #include <string>
@@ -12,6 +13,9 @@
 #include "environment_input/frmEnvProp.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
+#include "output_views/frmChemPara.h"
+#include "output_views/frmEnvParam.h"
+#include "output_views/frmResults.h"
 #include "platform/command_button.h"
 #include "platform/form_font.h"
 #include "platform/hourglass.h"
@@ -21,6 +25,9 @@
 #include "platform/program_folder.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
+#include "reports/frmCharts.h"
+#include "reports/frmDiagram.h"
+#include "reports/frmPrint.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCalcs.h"
 #include "shell/frmHelp3.h"
@@ -301,19 +308,25 @@ void frmMain::cmdRunSm_Click()
     }
 }
 
-// The output windows open from these once they are part of the program.
-void frmMain::cmdChemParam_Click() {}
-void frmMain::cmdEnvParam_Click() {}
-void frmMain::cmdResults_Click() {}
-void frmMain::cmdDiag_Click() {}
-void frmMain::cmdCharts_Click() {}
+// Each output window fills itself from the model state as it loads.
+void frmMain::cmdChemParam_Click() { Form<frmChemPara>().ShowModal(); }
+void frmMain::cmdEnvParam_Click() { Form<frmEnvParam>().ShowModal(); }
+void frmMain::cmdResults_Click() { Form<frmResults>().ShowModal(); }
+void frmMain::cmdDiag_Click() { Form<frmDiagram>().ShowModal(); }
+void frmMain::cmdCharts_Click() { Form<frmCharts>().ShowModal(); }
 
 void frmMain::cmdCalcs_Click() { Form<frmCalcs>().ShowModal(); }
 
 void frmMain::cmdPrint_Click()
 {
-    // The print dialog opens here once it is part of the program, after its
-    // two name labels, ID box and comments box are set from the model state.
+    // The first write loads the dialog, which fills itself; the writes then
+    // bring it up to date when it was kept from an earlier opening.
+    frmPrint& print = Form<frmPrint>();
+    print.lblName[0]->setText(QString::fromStdString(Model().ChemName));
+    print.lblName[1]->setText(QString::fromStdString(Model().EnvName));
+    print.Text2->setText(QString::fromStdString(Model().SimID));
+    print.Text1->setText(QString::fromStdString(Model().SimComment));
+    print.ShowModal();
 }
 
 void frmMain::cmdAbout_Click() { Form<frmAbout>().ShowModal(); }

@@ -503,7 +503,8 @@ void ResultsFileWriter::fugacityTable(int s)
         line() << "Aquivalence";
         empty();
         line() << ",Aquivalence,VZ";
-        line() << ",m" << cubed << "/h,m" << cubed;
+        // An aquivalence is a concentration.
+        line() << ",mol/m" << cubed << ",m" << cubed;
     } else {
         line() << "Fugacity";
         empty();

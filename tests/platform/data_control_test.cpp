@@ -72,6 +72,29 @@ TEST_F(DataControlTest, WalksTheTableInRowidOrderBothWays)
     EXPECT_EQ(Names(*fresh), (QStringList{"Toluene", "Benzene", "Aniline"}));
 }
 
+TEST_F(DataControlTest, RefreshShowsWhatOthersWroteMeanwhile)
+{
+    auto control = Bound();
+    EXPECT_EQ(control->Field(QStringLiteral("MW")).toDouble(), 92.14);
+    ASSERT_TRUE(control->Refresh());
+    EXPECT_EQ(control->Field(QStringLiteral("MW")).toDouble(), 92.14);
+
+    sqlite3* other = OtherConnection();
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE Chemicals SET MW = 93, ChemName = 'Methylbenzene' WHERE rowid = 1", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_TRUE(control->Refresh());
+    EXPECT_EQ(control->Field(0).toString(), QStringLiteral("Methylbenzene"));
+    EXPECT_EQ(control->Field(QStringLiteral("MW")).toDouble(), 93.0);
+
+    // Another cursor of this program is another writer too.
+    auto second = Bound();
+    ASSERT_TRUE(second->Delete());
+    ASSERT_TRUE(control->Refresh());
+    EXPECT_EQ(Names(*control), (QStringList{"Lead (Pb2+)", "Benzene"}));
+}
+
 TEST_F(DataControlTest, EmptyTableStartsAtTheEnd)
 {
     sqlite3* other = OtherConnection();
@@ -230,6 +253,12 @@ TEST_F(DataControlTest, RollbackLeavesTheTableAsItWasAndCommitKeepsTheWrites)
     auto control = Bound();
     ASSERT_TRUE(control->BeginTrans()) << control->LastError().toStdString();
     EXPECT_FALSE(control->BeginTrans()) << "no nested transaction";
+    {
+        // Nobody else can write between our search and our writes.
+        sqlite3* other = OtherConnection();
+        EXPECT_EQ(sqlite3_exec(other, "DELETE FROM Chemicals", nullptr, nullptr, nullptr), SQLITE_BUSY);
+        sqlite3_close(other);
+    }
     ASSERT_TRUE(control->Refresh());  // the search again, inside the transaction
     ASSERT_TRUE(control->Edit());
     ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 1.0));
@@ -275,6 +304,46 @@ TEST_F(DataControlTest, HostileNamesAreStoredAndFoundAsTyped)
     }
     auto fresh = Bound();
     EXPECT_EQ(Names(*fresh), QStringList({"Toluene", "Lead (Pb2+)", "Benzene"}) + names);
+}
+
+TEST_F(DataControlTest, FindNameTakesTheFirstMatchInTableOrder)
+{
+    auto control = Bound();
+    for (const char* name : {"äthanol", "Äthanol", "STRASSE", "%_", "Benzene "}) {
+        ASSERT_TRUE(control->AddNew());
+        ASSERT_TRUE(control->SetField(0, QString::fromUtf8(name)));
+        ASSERT_TRUE(control->Update());
+    }
+    ASSERT_TRUE(control->AddNew());  // a record without a name matches nothing
+    ASSERT_TRUE(control->Update());
+    using Match = DataControl::NameMatch;
+    // Table: Toluene, Lead (Pb2+), Benzene, äthanol, Äthanol, STRASSE, %_, "Benzene ", (no name).
+    const struct {
+        const char* name;
+        Match match;
+        int position;  // -1: not found
+    } cases[] = {
+        {"Äthanol", Match::Exact, 4},
+        {"Äthanol", Match::IgnoringCase, 3},
+        {"Äthanol", Match::ExactElseIgnoringCase, 4},
+        {"ÄTHANOL", Match::ExactElseIgnoringCase, 3},
+        {"ÄTHANOL", Match::Exact, -1},
+        {"straße", Match::IgnoringCase, 5},
+        {"BENZENE", Match::IgnoringCase, 2},
+        {"Benzene ", Match::ExactElseIgnoringCase, 7},
+        {"%", Match::IgnoringCase, -1},
+        {"", Match::IgnoringCase, -1},
+        {"Pyrene", Match::ExactElseIgnoringCase, -1},
+    };
+    for (const auto& c : cases) {
+        const bool found = control->FindName(QString::fromUtf8(c.name), c.match);
+        EXPECT_EQ(found, c.position >= 0) << c.name << " " << int(c.match);
+        if (c.position >= 0) {
+            EXPECT_EQ(control->Position(), c.position) << c.name << " " << int(c.match);
+        } else {
+            EXPECT_TRUE(control->Eof()) << c.name;
+        }
+    }
 }
 
 TEST_F(DataControlTest, OnlyTablesAndFieldsOfTheFileCanBeNamed)

@@ -146,6 +146,21 @@ TEST(ResultsFileLines, EveryLineEndsInCrLfAndTheFileEndsWithAnEmptyLine)
     EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
 }
 
+// The aquivalence of a type-2 chemical is a concentration, not a flow.
+TEST(ResultsFileFugacityTable, UnitsFollowTheChemicalType)
+{
+    struct Case {
+        float type;
+        const char* heads;
+    };
+    for (const Case& c : {Case{1, ",Fugacity,VZ\r\n,Pa,mol/Pa\r\n"}, Case{2, ",Aquivalence,VZ\r\n,mol/m\xB3,m\xB3\r\n"},
+                          Case{3, ",Fugacity,VZ\r\n,Pa,mol/Pa\r\n"}}) {
+        ModelState m = SentinelState();
+        m.ChemType = c.type;
+        EXPECT_NE(ResultsFileText(m, FixedMoment).find(c.heads), std::string::npos) << "type " << c.type;
+    }
+}
+
 TEST(ResultsFileLines, DecimalCommaLocaleChangesNoNumber)
 {
     const ModelState m = SentinelState();

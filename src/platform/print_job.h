@@ -1,0 +1,25 @@
+// One printed document on ThePrinter(): its target chosen, the job begun, the
+// pages printed, the job ended.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/document_printer.h"
+
+class QPageLayout;
+class QWidget;
+
+// Where the system has no printer, the document goes to a PDF file the user
+// names (proposedPdfName in the last folder used); the file is replaced only
+// once the document is complete, so a document that fails keeps the earlier
+// file. printPages prints on ThePrinter() and returns false when it printed
+// nothing: the document is then dropped and NothingPrinted returned. A
+// printer or file that cannot be opened is reported in a message box and
+// gives Failed; Cancelled when the user names no file.
+PrintOutcome PrintJob(const QString& proposedPdfName, const std::function<bool()>& printPages,
+                      QWidget* parent = nullptr);
+
+// The paper of a PDF document: the size of the user's locale, with a margin
+// that keeps a full-width report line on A4.
+QPageLayout PdfPageLayout();

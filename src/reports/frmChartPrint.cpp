@@ -1,0 +1,113 @@
+#include "reports/frmChartPrint.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QPainter>
+
+#include "model/model.h"
+#include "platform/colours.h"
+#include "platform/form_font.h"
+#include "platform/form_kit.h"
+#include "platform/hourglass.h"
+#include "platform/printer.h"
+#include "reports/print_page_parts.h"
+#include "reports/result_chart.h"
+#include "reports/twips_label.h"
+#include "shell/product_texts.h"
+
+namespace {
+// The charts are laid out a quarter larger than on screen and shrunk onto
+// the sheet, so that all five compartment names fit under the bars.
+constexpr double ChartPixelsPerTwip = 1.0 / 12.0;
+constexpr std::array<TwipsBox, 4> ChartBoxes{
+    {{240, 1200, 4455, 4200}, {4920, 1200, 4500, 4200}, {240, 5160, 4500, 4200}, {5040, 5160, 4500, 4200}}};
+}  // namespace
+
+frmChartPrint::frmChartPrint()
+{
+    setFixedSize(Twips(WidthTwips), Twips(HeightTwips));
+    SetBackColour(this, Qt::white);
+
+    Label19 = MakeTwipsLabel(this, "Label19", {240, 0, 1200, 360}, Qt::AlignLeft, FormFont(13.5, true));
+    Label19->setText(QString::fromLatin1(ProductName));
+    Label1 = MakeTwipsLabel(this, "Label1", {3240, 0, 5415, 345}, Qt::AlignHCenter, FormFont(12, true));
+    lblVersion = MakeTwipsLabel(this, "lblVersion", {360, 300, 3015, 255}, Qt::AlignLeft, FormFont(9.75, true));
+    lblCDT = MakeTwipsLabel(this, "lblCDT", {4200, 300, 3495, 375}, Qt::AlignHCenter, FormFont(12));
+    lblPrint[0] = MakeTwipsLabel(this, "lblPrint", {240, 720, 9165, 255}, Qt::AlignLeft, FormFont(9.75));
+    lblPrint[1] = MakeTwipsLabel(this, "lblPrint", {240, 960, 9165, 255}, Qt::AlignLeft, FormFont(9.75));
+    for (std::size_t i = 0; i < ChartL3.size(); ++i) {
+        ChartL3[i] = MakeControl<QChartView>(this, "ChartL3", ChartBoxes[i]);
+    }
+    lblDate = MakeTwipsLabel(this, "lblDate", {4800, 9480, 4335, 255}, Qt::AlignRight, FormFont(8.25));
+}
+
+void frmChartPrint::FillHeader(bool withDate)
+{
+    const ModelState& m = Model();
+    lblVersion->setText(QString::fromLatin1(VersionLine));
+    Label1->setText(QString::fromStdString(m.ChemName + "  in  " + m.EnvName));
+    lblPrint[0]->setText(QString::fromStdString("Simulation Identifier:  " + m.SimID));
+    lblPrint[1]->setText(m.SimComment.empty() ? QString()
+                                              : QString::fromStdString("Additional Comments:  " + m.SimComment));
+    // Taken once: both pages bear the same moment.
+    lblDate->setText(withDate ? PrintedDateLine() : QString());
+    lblDate->setHidden(!withDate);
+}
+
+void frmChartPrint::FillCharts(int scenario)
+{
+    const ModelState& m = Model();
+    for (std::size_t i = 0; i < ChartL3.size(); ++i) {
+        // A fresh chart per page: the last page's axes must not linger in
+        // the scene that is painted.
+        QChart* previous = ChartL3[i]->chart();
+        ChartL3[i]->setChart(new QChart());
+        delete previous;
+        QChart& chart = *ChartL3[i]->chart();
+        FillResultChart(chart, m, scenario, static_cast<ChartQuantity>(i));
+        // The page is never shown: lay the chart out at its place's size.
+        const QSizeF size = QSizeF(ChartBoxes[i].width * ChartPixelsPerTwip, ChartBoxes[i].height * ChartPixelsPerTwip);
+        ChartL3[i]->resize(size.toSize());
+        chart.setGeometry(QRectF(QPointF(0, 0), size));
+    }
+    // Charts place their axes and names on the next pass of the event loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmChartPrint::PaintTwips(QPainter& painter)
+{
+    for (const QLabel* label : {Label19, Label1, lblVersion, lblCDT, lblPrint[0], lblPrint[1], lblDate}) {
+        PaintTwipsLabel(painter, label);
+    }
+    for (std::size_t i = 0; i < ChartL3.size(); ++i) {
+        QChart* chart = ChartL3[i]->chart();
+        const TwipsBox& box = ChartBoxes[i];
+        // Painted as vectors: the sheet keeps the titles and names as text.
+        chart->scene()->render(&painter, QRectF(box.left, box.top, box.width, box.height), chart->geometry(),
+                               Qt::IgnoreAspectRatio);
+    }
+}
+
+bool frmChartPrint::PrintPages(bool withDate)
+{
+    Printer& printer = ThePrinter();
+    if (!printer.IsOpen()) {
+        return false;
+    }
+    HourglassGuard hourglass;
+    FillHeader(withDate);
+    ModelState& m = Model();
+    const int last = m.Area[Water] != 0 ? EmitToWater : EmitToAir;
+    for (int s = EmitToAir; s <= last; ++s) {
+        m.ScenarioIndex = static_cast<int16_t>(s);
+        lblCDT->setText(s == EmitToAir ? QStringLiteral("Emission to Air") : QStringLiteral("Emission to Water"));
+        FillCharts(s);
+        PrintPicturePage(printer, s == EmitToAir, {WidthTwips, HeightTwips},
+                         [this](QPainter& painter) { PaintTwips(painter); });
+    }
+    m.ScenarioIndex = static_cast<int16_t>(last + 1);
+    return true;
+}

@@ -1,0 +1,38 @@
+// The result charts on paper: never shown; one page per emission case with
+// a heading and the four quantities as a 2 x 2 grid of charts.
+#pragma once
+
+#include <array>
+
+#include "platform/form.h"
+
+class QChartView;
+class QLabel;
+class QPainter;
+
+class frmChartPrint : public KForm {
+    Q_OBJECT
+public:
+    static constexpr int WidthTwips = 9615;
+    static constexpr int HeightTwips = 9780;
+
+    frmChartPrint();
+
+    // Fills and prints the pages on ThePrinter(), whose job is open; false
+    // when no job is open. withDate: the date line on every page.
+    bool PrintPages(bool withDate);
+    // The page as it stands, on a painter whose unit is the twip.
+    void PaintTwips(QPainter& painter);
+
+    QLabel* Label19;
+    QLabel* Label1;
+    QLabel* lblVersion;
+    QLabel* lblCDT;
+    std::array<QLabel*, 2> lblPrint;
+    std::array<QChartView*, 4> ChartL3;  // fugacity, concentration, amount, percent
+    QLabel* lblDate;
+
+private:
+    void FillHeader(bool withDate);
+    void FillCharts(int scenario);
+};

@@ -1,0 +1,73 @@
+#include "reports/frmDiagramPrint.h"
+
+#include <QPainter>
+
+#include "model/model.h"
+#include "platform/colours.h"
+#include "platform/form_font.h"
+#include "platform/hourglass.h"
+#include "platform/picture.h"
+#include "platform/printer.h"
+#include "reports/diagram_canvas.h"
+#include "reports/diagram_pictures.h"
+#include "reports/print_page_parts.h"
+#include "reports/twips_label.h"
+#include "shell/product_texts.h"
+
+frmDiagramPrint::frmDiagramPrint()
+{
+    setWindowTitle(QStringLiteral("frmDiagPrt"));
+    setFixedSize(Twips(DiagramCanvas::WidthTwips), Twips(DiagramCanvas::HeightTwips));
+    SetBackColour(this, Qt::white);
+
+    canvas = new DiagramCanvas(this);
+    BuildDiagramLabels(canvas, DiagramSheet::Paper);
+    auto make = [this](const char* name, TwipsBox box, const QFont& font) {
+        QLabel* label = MakeTwipsLabel(canvas, name, box, Qt::AlignLeft, font);
+        canvas->AddPaperLabel(label);
+        return label;
+    };
+    lblCDT = make("lblCDT", {240, 720, 1215, 975}, FormFont(12, true));
+    lblPrint[0] = make("lblPrint", {0, 1800, 1725, 615}, FormFont(8.25));
+    lblPrint[1] = make("lblPrint", {0, 2520, 1845, 615}, FormFont(8.25));
+    lblDate = make("lblDate", {5160, 6000, 3495, 255}, FormFont(8.25));
+}
+
+void frmDiagramPrint::FillHeader(bool withDate)
+{
+    const ModelState& m = Model();
+    lblVersion->setText(QString::fromLatin1(VersionLine));
+    Label1->setText(QString::fromStdString(m.ChemName + "  in  " + m.EnvName));
+    lblPrint[0]->setText(QString::fromStdString("Simulation Identifier:  " + m.SimID));
+    lblPrint[1]->setText(m.SimComment.empty() ? QString()
+                                              : QString::fromStdString("Additional Information:  " + m.SimComment));
+    // Taken once: every page of the job bears the same moment.
+    lblDate->setText(withDate ? PrintedDateLine() : QString());
+    lblDate->setHidden(!withDate);
+    setWindowIcon(LoadIcon("\\Images\\Kesmo.ico"));
+}
+
+bool frmDiagramPrint::PrintPages(bool withDate)
+{
+    Printer& printer = ThePrinter();
+    if (!printer.IsOpen()) {
+        return false;
+    }
+    HourglassGuard hourglass;
+    FillHeader(withDate);
+    ModelState& m = Model();
+    const int last = m.Area[Water] != 0 ? EmitToWater : EmitToAir;
+    for (int s = EmitToAir; s <= last; ++s) {
+        m.ScenarioIndex = static_cast<int16_t>(s);
+        lblCDT->setText(s == EmitToAir ? QStringLiteral("CDT Emission to Air") : QStringLiteral("CDT Emission to Water"));
+        canvas->SetPicture(DiagramPicture(s));
+        lblEmis[0]->setHidden(s != EmitToAir);
+        lblEmis[1]->setHidden(s != EmitToWater);
+        FillDiagramLabels(MakeDiagramTexts(m, s, DiagramSheet::Paper));
+
+        PrintPicturePage(printer, s == EmitToAir, {DiagramCanvas::WidthTwips, DiagramCanvas::HeightTwips},
+                         [this](QPainter& painter) { canvas->PaintTwips(painter); });
+    }
+    m.ScenarioIndex = static_cast<int16_t>(last + 1);
+    return true;
+}

@@ -1,0 +1,29 @@
+// The process diagram on paper: never shown; prints one page per emission
+// case (air, then water when there is water) under a print header.
+#pragma once
+
+#include <array>
+
+#include "platform/form.h"
+#include "reports/diagram_labels.h"
+
+class DiagramCanvas;
+class QLabel;
+
+class frmDiagramPrint : public KForm, public DiagramLabels {
+    Q_OBJECT
+public:
+    frmDiagramPrint();
+
+    // Fills and prints the pages on ThePrinter(), whose job is open; false
+    // when no job is open. withDate: the date line on every page.
+    bool PrintPages(bool withDate);
+
+    DiagramCanvas* canvas;
+    QLabel* lblCDT;
+    std::array<QLabel*, 2> lblPrint;
+    QLabel* lblDate;
+
+private:
+    void FillHeader(bool withDate);
+};

@@ -1,0 +1,17 @@
+// Transparent labels placed in twips that can also be painted, as text, on a
+// painter whose unit is the twip (the printer's), so paper keeps real text.
+#pragma once
+
+#include <QLabel>
+
+#include "platform/form_kit.h"
+
+class QPainter;
+
+// A transparent, word-wrapping label that remembers its box in twips.
+QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alignment alignment,
+                       const QFont& font);
+QRect LabelTwipsBox(const QLabel* label);
+
+// Paints the label's text in its twips box; a hidden label paints nothing.
+void PaintTwipsLabel(QPainter& painter, const QLabel* label);
