@@ -3,6 +3,9 @@
 #include "chemical_input/frmChemProp.h"
 #include "database_ops/db_protocol.h"
 #include "database_ops/frmDatabaseOp.h"
+#include "database_ops/frmDbOpEnv.h"
+#include "environment_input/frmEnvProp.h"
+#include "platform/data_control.h"
 #include "platform/title_strip.h"
 
 // ---- Chemicals: frmChemProp and frmDatabaseOp ----
@@ -18,8 +21,7 @@ DataControl* RecordKindCursor(std::string_view kind)
         return Form<frmChemProp>().dbL3.get();
     }
     if (IsEnvironment(kind)) {
-        // The environment window's cursor (frmEnvProp.dbL3) goes here.
-        return nullptr;
+        return Form<frmEnvProp>().dbL3.get();
     }
     return nullptr;
 }
@@ -42,7 +44,10 @@ void RestoreInputTitleStrip(std::string_view kind)
             RestoreTitleStrip(Form<frmChemProp>().lblTitle);
         }
     } else {
-        // Any other kind: the environment window's strip (frmEnvProp.lblTitle) goes here.
+        // Any other kind: the environment window's strip.
+        if (IsLoaded<frmEnvProp>()) {
+            RestoreTitleStrip(Form<frmEnvProp>().lblTitle);
+        }
     }
 }
 
@@ -51,6 +56,6 @@ void ShowConfirmationDialog(std::string_view kind)
     if (IsChemical(kind)) {
         Form<frmDatabaseOp>().ShowModal();
     } else if (IsEnvironment(kind)) {
-        // The environment confirmation dialog (frmDbOpEnv) goes here.
+        Form<frmDbOpEnv>().ShowModal();
     }
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/env_form_snapshot.h"
+
 // The chemical window's entries, numbers at single precision. Rows 1 to 5 of
 // the half-life arrays are air, water, soil, sediment, vegetation.
 struct ChemFormSnapshot {
@@ -25,4 +27,5 @@ struct ChemFormSnapshot {
 // the halves share no field.
 struct FormSnapshotRecord {
     ChemFormSnapshot Chemical;
+    EnvFormSnapshot Environment;
 };

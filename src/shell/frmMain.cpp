@@ -10,7 +10,9 @@
 
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmChemProp.h"
+#include "environment_input/frmEnvProp.h"
 #include "model/model.h"
+#include "numtext/number_text.h"
 #include "output_views/frmChemPara.h"
 #include "output_views/frmEnvParam.h"
 #include "output_views/frmResults.h"
@@ -261,11 +263,21 @@ void frmMain::cmdChemP_Click()
 
 void frmMain::cmdEnvP_Click()
 {
-    HourglassGuard hourglass;
-    Report(WorkflowEvent::InputOpened);
-    // The environment window (snapshot when !Image3->isHidden(), then its two
-    // air-density labels set from PhaseDensity[Air][PhaseAir] with "#.###")
-    // opens here once it is part of the program.
+    {
+        HourglassGuard hourglass;
+        Report(WorkflowEvent::InputOpened);
+        // Cancel brings back what was accepted before this opening.
+        if (workflow().environmentChecked()) {
+            Model().TakeSnapshot = true;
+            SnapshotEnvForm();
+        }
+    }
+    // The first touch loads the window (its load shows the first record).
+    frmEnvProp& window = Form<frmEnvProp>();
+    const QString airDensity = QString::fromStdString(FormatPattern(Model().PhaseDensity[Air][PhaseAir], "#.###"));
+    window.lblAirDens[0]->setText(airDensity);
+    window.lblAirDens[1]->setText(airDensity);
+    window.ShowModal();
 }
 
 void frmMain::cmdRunSm_Click()

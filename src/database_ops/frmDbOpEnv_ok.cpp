@@ -1,0 +1,198 @@
+// OK of the environment confirmation dialog: the operation on "Environment"
+// as one transaction (search again, write every field, commit), then the
+// reload of the environment window. A failure rolls back, says so and skips
+// the reload; the reference environments are never changed or deleted.
+#include <QComboBox>
+#include <QLabel>
+
+#include "database_ops/db_messages.h"
+#include "database_ops/db_protocol.h"
+#include "database_ops/frmDbOpEnv.h"
+#include "database_ops/name_search.h"
+#include "database_ops/record_kinds.h"
+#include "environment_input/frmEnvProp.h"
+#include "model/model.h"
+#include "platform/data_control.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+
+namespace {
+DataControl& Cursor() { return *Form<frmEnvProp>().dbL3; }
+
+bool Begin(DataControl& cursor)
+{
+    return BindEnvironmentTable(cursor) && cursor.BeginTrans() && cursor.Refresh();
+}
+
+bool Abandon(DataControl& cursor, const QString& reason)
+{
+    if (cursor.InTransaction()) {
+        cursor.Rollback();
+    }
+    ReportDatabaseNotChanged(EnvironmentRecordKind, reason);
+    return false;
+}
+
+// The shipped environments stay as shipped, whatever the letter case or
+// blanks of the name they are reached by.
+bool RefuseReference(DataControl& cursor, const QString& name)
+{
+    if (cursor.InTransaction()) {
+        cursor.Rollback();
+    }
+    const QString prompt = QStringLiteral("\"%1\" is a reference environment of the program:\r\nit cannot be "
+                                          "added, changed or deleted. Save your values under another name.")
+                               .arg(name.trimmed());
+    MsgBox(prompt.toStdString(), vbOKOnly + vbExclamation, "Reference Environment");
+    return false;
+}
+
+bool WriteFields(DataControl& cursor, const frmDbOpEnv& dialog)
+{
+    if (!cursor.SetField(QString::fromLatin1(EnvironmentNameField), dialog.lblEnvName->text())) {
+        return false;
+    }
+    const auto& names = EnvironmentFieldNames();
+    const auto& values = dialog.valuesToStore();
+    for (int i = 0; i < EnvironmentValueCount; ++i) {
+        const QVariant value = values[i] ? QVariant(*values[i]) : QVariant();
+        if (!cursor.SetField(QString::fromLatin1(names[i]), value)) {
+            return false;
+        }
+    }
+    return cursor.Update();
+}
+
+bool FoundUnder(DataControl& cursor, const QString& name)
+{
+    if (FindInCursor(cursor, name) != NameSearch::Found) {
+        Model().RecordFound = 0;
+        return false;
+    }
+    Model().RecordFound = -1;
+    return true;
+}
+}  // namespace
+
+bool frmDbOpEnv::AddRecord()
+{
+    DataControl& cursor = Cursor();
+    const QString name = lblEnvName->text();
+    if (IsReferenceName(name)) {
+        return RefuseReference(cursor, name);
+    }
+    if (!Begin(cursor)) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    if (NameTakenByAnother(cursor, name, -1)) {
+        cursor.Rollback();
+        ReportDuplicateName(EnvironmentRecordKind);
+        return false;
+    }
+    if (!cursor.AddNew() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    return true;
+}
+
+bool frmDbOpEnv::ChangeRecord()
+{
+    DataControl& cursor = Cursor();
+    const QString name = lblEnvName->text();
+    if (IsReferenceName(name)) {
+        return RefuseReference(cursor, name);
+    }
+    if (!Begin(cursor)) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    if (!FoundUnder(cursor, name)) {
+        return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(name));
+    }
+    if (IsReferenceName(cursor.Field(0).toString())) {
+        return RefuseReference(cursor, cursor.Field(0).toString());
+    }
+    if (NameTakenByAnother(cursor, name, cursor.Position())) {
+        cursor.Rollback();
+        ReportDuplicateName(EnvironmentRecordKind);
+        return false;
+    }
+    if (!cursor.Edit() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    return true;
+}
+
+bool frmDbOpEnv::DeleteRecord()
+{
+    DataControl& cursor = Cursor();
+    const QString name = lblEnvName->text();
+    if (IsReferenceName(name)) {
+        return RefuseReference(cursor, name);
+    }
+    if (!Begin(cursor)) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    if (!FoundUnder(cursor, name)) {
+        return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(name));
+    }
+    if (IsReferenceName(cursor.Field(0).toString())) {
+        return RefuseReference(cursor, cursor.Field(0).toString());
+    }
+    if (!cursor.Delete() || !cursor.CommitTrans()) {
+        return Abandon(cursor, cursor.LastError());
+    }
+    return true;
+}
+
+void frmDbOpEnv::cmdDB_OK_Click()
+{
+    {
+        HourglassGuard hourglass;
+        ModelState& m = Model();
+        bool done = true;
+        if (m.DbOpMode == DbOp::AddRenamed || m.DbOpMode == DbOp::Add) {
+            hourglass.release();
+            done = AddRecord();
+        } else if (m.DbOpMode == DbOp::Change) {
+            hourglass.release();
+            done = ChangeRecord();
+        } else if (m.DbOpMode == DbOp::DeleteFromDatabase) {
+            hourglass.release();
+            done = DeleteRecord();
+        }
+        if (done) {
+            HourglassGuard reloading;
+            UpdateEnvProp();
+        }
+    }
+    RestoreInputTitleStrip(EnvironmentRecordKind);
+    UnloadLater();
+    Model().DbOpMode.clear();
+    Model().DbOpNewName.clear();
+}
+
+void frmDbOpEnv::UpdateEnvProp()
+{
+    frmEnvProp& window = Form<frmEnvProp>();
+    DataControl& cursor = *window.dbL3;
+    window.cboEnvName->clear();
+    window.cboEnvName->setEditText(QString());
+    if (!window.FillNameList()) {
+        ReportDatabaseNotRead(EnvironmentRecordKind, cursor.LastError());
+        window.AreasFromBoxes();
+        return;
+    }
+    const std::string& mode = Model().DbOpMode;
+    cursor.MoveFirst();
+    if (mode == DbOp::Add || mode == DbOp::AddRenamed || mode == DbOp::Change) {
+        while (!cursor.Eof() && cursor.Field(0).toString() != lblEnvName->text()) {
+            cursor.MoveNext();
+        }
+    }
+    if (cursor.HasCurrentRecord()) {
+        window.cboEnvName->setEditText(cursor.Field(0).toString());
+        window.SetFormValues();
+    } else {
+        window.AreasFromBoxes();
+    }
+}

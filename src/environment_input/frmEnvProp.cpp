@@ -1,0 +1,331 @@
+#include "frmEnvProp.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "model/model.h"
+#include "numtext/number_text.h"
+#include "environment_input/frmNewEP.h"
+#include "platform/command_button.h"
+#include "platform/data_control.h"
+#include "platform/form_font.h"
+#include "platform/form_kit.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/title_strip.h"
+#include "shell/frmHelp3.h"
+#include "shell/frmMain.h"
+
+namespace {
+const char* const UserDefinedPrefix = "User defined - ";
+
+QString Sign(const std::string& sign, const char* fallback)
+{
+    return sign.empty() ? QString::fromUtf8(fallback) : QString::fromStdString(sign);
+}
+
+bool BlankOnly(const QString& name) { return name.trimmed().isEmpty(); }
+}  // namespace
+
+frmEnvProp::frmEnvProp() : EnvEntryForm(Kind::Window), dbL3(std::make_unique<DataControl>())
+{
+    setFixedSize(Twips(9600), Twips(7320));
+    lblTitle->setText(QStringLiteral("Environmental Properties"));
+
+    lblEnvNameCaption = MakeControl<QLabel>(this, "lblEnvNameCaption", {240, 480, 1680, 315},
+                                            QStringLiteral("Environment Name"));
+    cboEnvName = MakeControl<QComboBox>(this, "cboEnvName", {1920, 440, 4680, 315});
+    cboEnvName->setEditable(true);
+    cboEnvName->setInsertPolicy(QComboBox::NoInsert);
+    cboEnvName->setMaxVisibleItems(20);
+    cmdNewEnvP = MakeButton(this, "cmdNewEnvP", QStringLiteral("&New Enviroment"), {6840, 400, 1920, 375},
+                            FormFont(8.25, true));
+
+    frDatabase = MakeControl<QGroupBox>(this, "frDatabase", {120, 6180, 3120, 1020},
+                                        QStringLiteral("Database Operations"));
+    frDatabase->setFont(FormFont(8.25, true));
+    cmdSave = MakeButton(frDatabase, "cmdSave", QStringLiteral("Save"), {240, 420, 1200, 375}, FormFont(8.25, true));
+    cmdDBDel = MakeButton(frDatabase, "cmdDBDel", QStringLiteral("Delete"), {1680, 420, 1200, 375},
+                          FormFont(8.25, true));
+
+    cmdEP_OK = MakeButton(this, "cmdEP_OK", QStringLiteral("O&K"), {5280, 6600, 1200, 375}, FormFont(8.25, true));
+    cmdEP_Canc = MakeButton(this, "cmdEP_Canc", QStringLiteral("&Cancel"), {6600, 6600, 1200, 375},
+                            FormFont(8.25, true));
+    cmdEP_Help = MakeButton(this, "cmdEP_Help", QStringLiteral("&Help"), {7920, 6600, 1200, 375},
+                            FormFont(8.25, true));
+    cmdEP_OK->setDefault(true);
+    cmdEP_OK->setAutoDefault(false);
+    setCancelButton(cmdEP_Canc);
+
+    connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
+    connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
+    cboEnvName->installEventFilter(this);
+    if (cboEnvName->lineEdit() != nullptr) {
+        cboEnvName->lineEdit()->installEventFilter(this);
+    }
+    connect(cmdEP_OK, &QPushButton::clicked, this, &frmEnvProp::cmdEP_OK_Click);
+    connect(cmdEP_Canc, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Canc_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmEnvProp::cmdSave_Click);
+    connect(cmdDBDel, &QPushButton::clicked, this, &frmEnvProp::cmdDBDel_Click);
+    connect(cmdNewEnvP, &QPushButton::clicked, this, &frmEnvProp::cmdNewEnvP_Click);
+    connect(cmdEP_Help, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Help_Click);
+}
+
+frmEnvProp::~frmEnvProp() = default;
+
+void frmEnvProp::Form_Load()
+{
+    HourglassGuard hourglass;
+    ModelState& m = Model();
+    atOpening_ = CaptureEnvironmentInputs(m);
+    justLoaded_ = true;
+
+    const QString cubed = Sign(m.CubedSign, "\u00B3");
+    fmAreaDepth->setTitle("Volumes (m" + cubed + ")");
+    fmDensity->setTitle("Densities for subcompartments (kg/m" + cubed + ")");
+    lblAreaTitle->setText("Area (m" + Sign(m.SquaredSign, "\u00B2") + ")");
+    lblNote[1]->setText(QStringLiteral("Note that 'air vapour' is assumed to have a density of ") +
+                        QString::fromStdString(FormatPattern(m.PhaseDensity[Air][PhaseAir], "#.###")) +
+                        " kg/m" + cubed + " and 'pure' water has a density of 1000 kg/m" + cubed);
+    CentreOnScreen();
+
+    QString firstName;
+    if (FillNameList()) {
+        dbL3->MoveFirst();
+        if (dbL3->HasCurrentRecord()) {
+            firstName = dbL3->Field(0).toString();
+        }
+    } else {
+        hourglass.release();
+        MsgBox("The environment table could not be read:\r\n" + dbL3->LastError().toStdString() +
+                   "\r\nNo stored environment can be chosen.",
+               vbOKOnly + vbExclamation, "Environment Database");
+    }
+    cboEnvName->setEditText(firstName);
+    dbL3->MoveFirst();
+    SetFormValues();
+    m.TakeSnapshot = true;
+    SnapshotEnvForm();
+    SSTab1->setCurrentIndex(PageDimensions);
+}
+
+bool frmEnvProp::FillNameList()
+{
+    cboEnvName->clear();
+    if (!BindEnvironmentTable(*dbL3)) {
+        return false;
+    }
+    QStringList names;
+    for (dbL3->MoveFirst(); !dbL3->Eof(); dbL3->MoveNext()) {
+        const QVariant name = dbL3->Field(0);
+        if (name.isValid() && !name.isNull()) {
+            names << name.toString();
+        }
+    }
+    names.sort(Qt::CaseInsensitive);
+    cboEnvName->addItems(names);
+    dbL3->MoveFirst();
+    return true;
+}
+
+bool frmEnvProp::MoveToExactName(const QString& name)
+{
+    if (!BindEnvironmentTable(*dbL3)) {
+        return false;
+    }
+    for (dbL3->MoveFirst(); !dbL3->Eof(); dbL3->MoveNext()) {
+        if (dbL3->Field(0).toString() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString frmEnvProp::EnvName() const { return cboEnvName->currentText(); }
+
+void frmEnvProp::showEvent(QShowEvent* event)
+{
+    // Every opening after the first takes what the model holds now; the
+    // first took it before its load put a record into the window.
+    if (!justLoaded_) {
+        atOpening_ = CaptureEnvironmentInputs(Model());
+    }
+    justLoaded_ = false;
+    EnvEntryForm::showEvent(event);
+    Form_Activate();
+}
+
+void frmEnvProp::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Form_Activate();
+    }
+    EnvEntryForm::changeEvent(event);
+}
+
+bool frmEnvProp::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool nameBox = watched == cboEnvName || (cboEnvName && watched == cboEnvName->lineEdit());
+    if (nameBox && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && !cboEnvName->hasFocus()) {
+            cboEnvName_LostFocus();
+        }
+    }
+    return EnvEntryForm::eventFilter(watched, event);
+}
+
+void frmEnvProp::Form_Activate() { SetSaveDeleteEnabled(); }
+
+void frmEnvProp::SetSaveDeleteEnabled()
+{
+    const bool user = !IsReferenceName(EnvName());
+    cmdSave->setEnabled(user);
+    cmdDBDel->setEnabled(user);
+}
+
+void frmEnvProp::cboEnvName_Change() { ClearHighlight(cboEnvName); }
+
+void frmEnvProp::cboEnvName_LostFocus() { SetSaveDeleteEnabled(); }
+
+void frmEnvProp::cboEnvName_Click()
+{
+    ClearHighlight(cboEnvName);
+    const QString name = EnvName();
+    if (name.isEmpty()) {
+        return;
+    }
+    HourglassGuard hourglass;
+    if (MoveToExactName(name)) {
+        SetFormValues();
+    }
+}
+
+void frmEnvProp::RefuseEmptyName()
+{
+    Highlight(cboEnvName);
+    CheckMessage(Model().Messages.MsgFieldNotCompleted, Model().Messages.TitleIncompleteField);
+    cboEnvName->setFocus(Qt::OtherFocusReason);
+    Model().InputError = -1;
+}
+
+void frmEnvProp::cmdEP_OK_Click()
+{
+    ModelState& m = Model();
+    HourglassGuard hourglass;
+    m.InputError = 0;
+
+    // A reference name keeps its name only on the very values stored under
+    // it; anything else would pass foreign values off as the reference.
+    if (IsReferenceName(EnvName())) {
+        bool same = false;
+        if (MoveToExactName(EnvName())) {
+            CompareFields();
+            same = m.FieldsMatch == -1;
+        }
+        if (!same) {
+            cboEnvName->setEditText(QString::fromLatin1(UserDefinedPrefix) + EnvName());
+        }
+    }
+
+    if (EnvName().isEmpty()) {
+        RefuseEmptyName();
+        return;
+    }
+    if (BlankOnly(EnvName())) {
+        cboEnvName->setEditText(QString());
+        RefuseEmptyName();
+        return;
+    }
+    // The water area as typed now decides the depth boxes, as leaving the
+    // box would have.
+    EnableDepthsForWater();
+    if (!RunPageChecks()) {
+        return;
+    }
+    AreasFromBoxes();
+    hide();
+    AssignValues();
+    Form<frmMain>().Report(WorkflowEvent::EnvironmentAccepted);
+}
+
+void frmEnvProp::cmdEP_Canc_Click()
+{
+    ModelState& m = Model();
+    m.RestoreSnapshot = -1;
+    SnapshotEnvForm();
+    if (atOpening_) {
+        RestoreEnvironmentInputs(*atOpening_, m);
+    }
+    // The cursor goes back to the record of the restored name, so that a
+    // later OK compares a reference name with its own record.
+    MoveToExactName(EnvName());
+    SetSaveDeleteEnabled();
+    hide();
+    Form<frmMain>().Report(WorkflowEvent::EnvironmentCancelled);
+}
+
+void frmEnvProp::cmdNewEnvP_Click()
+{
+    GreyTitleStrip(lblTitle);
+    Form<frmNewEP>().ShowModal();
+    RestoreTitleStrip(lblTitle);
+    SetSaveDeleteEnabled();
+}
+
+void frmEnvProp::cmdEP_Help_Click()
+{
+    GreyTitleStrip(lblTitle);
+    cmdEP_OK->setFocus();
+    Model().HelpTopic = "ENVPROP";
+    Form<frmHelp3>().ShowModal();
+}
+
+void frmEnvProp::EnableDepthsForWater()
+{
+    const bool water = LeadingNumber(BoxText(txtArea[2])).value_or(0.0) != 0;
+    for (int i : {2, 4}) {
+        if (!water) {
+            txtDepth[i]->setText(QStringLiteral("0"));
+        }
+        txtDepth[i]->setEnabled(water);
+    }
+}
+
+void frmEnvProp::AreasFromBoxes()
+{
+    ModelState& m = Model();
+    m.Area[Air] = static_cast<float>(LeadingNumber(BoxText(txtArea[1])).value_or(0.0));
+    m.Area[Water] = static_cast<float>(LeadingNumber(BoxText(txtArea[2])).value_or(0.0));
+    m.Area[Soil] = static_cast<float>(double(m.Area[Air]) - double(m.Area[Water]));
+    m.Area[Sediment] = m.Area[Water];
+    lblArea[3]->setText(QString::fromStdString(FormatNum(m.Area[Soil])));
+    lblArea[4]->setText(QString::fromStdString(FormatNum(m.Area[Sediment])));
+}
+
+void frmEnvProp::txtArea_LostFocus(int index)
+{
+    ModelState& m = Model();
+    m.InputError = 0;
+    EnableDepthsForWater();
+    ErrorCheckArea(index);
+    if (m.InputError == -1) {
+        return;
+    }
+    ErrorCheckAreaRatio();
+    if (m.InputError != 0) {
+        return;
+    }
+    AreasFromBoxes();
+}
+
+void frmEnvProp::ReportIncompleteRecord(const QString& name)
+{
+    MsgBox("The stored environment \"" + name.toStdString() +
+               "\" lacks one or more values.\r\nThe empty boxes must be filled in before it can be used.",
+           vbOKOnly + vbExclamation, "Incomplete Environment");
+}

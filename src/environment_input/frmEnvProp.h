@@ -1,0 +1,93 @@
+// The environment properties window: pick an environment from the table or
+// type one on four pages, accept it into the model with OK, or hand it to the
+// database dialogs with Save and Delete. Hidden, not unloaded, by OK and
+// Cancel, so it keeps everything it holds until New Simulation.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "env_entry_form.h"
+#include "environment_inputs.h"
+
+class DataControl;
+class QComboBox;
+class QPushButton;
+
+class frmEnvProp : public EnvEntryForm {
+    Q_OBJECT
+public:
+    frmEnvProp();
+    ~frmEnvProp() override;
+
+    void Form_Load() override;
+    // Save and Delete are for user environments only.
+    void Form_Activate();
+    void cboEnvName_Change();
+    void cboEnvName_Click();
+    void cboEnvName_LostFocus();
+    void cmdEP_OK_Click();
+    void cmdEP_Canc_Click();
+    void cmdSave_Click();
+    void cmdDBDel_Click();
+    void cmdNewEnvP_Click();
+    void cmdEP_Help_Click();
+    void txtArea_LostFocus(int index);
+
+    // The record under the cursor and the window.
+    // False (after saying so) when the table could not be read.
+    bool Search_DB();
+    // False when there was no record to show (nothing was written).
+    bool SetFormValues();
+    void CompareFields();
+    void AssignValues();
+
+    // The names of the table in the list, sorted; the cursor on the first
+    // record. False (and an empty list) when the table cannot be read.
+    bool FillNameList();
+    // Moves the cursor to the record of exactly this name (letter case and
+    // blanks count); false leaves it past the last record.
+    bool MoveToExactName(const QString& name);
+    // The area cells and the soil and sediment captions from the area boxes.
+    void AreasFromBoxes();
+    // The water and sediment depths follow the water area box.
+    void EnableDepthsForWater();
+    void SetSaveDeleteEnabled();
+    QString EnvName() const;
+
+    std::unique_ptr<DataControl> dbL3;
+
+    QLabel* lblEnvNameCaption;
+    QComboBox* cboEnvName;
+    QPushButton* cmdNewEnvP;
+    QGroupBox* frDatabase;
+    QPushButton* cmdSave;
+    QPushButton* cmdDBDel;
+    QPushButton* cmdEP_OK;
+    QPushButton* cmdEP_Canc;
+    QPushButton* cmdEP_Help;
+
+protected:
+    QWidget* ArrowTarget(QWidget* box, bool up) override;
+    void AreaLostFocus(int index) override { txtArea_LostFocus(index); }
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Tells the user that the stored record lacks values (they show empty).
+    void ReportIncompleteRecord(const QString& name);
+    // The refusal of an empty name: highlight, message, focus.
+    void RefuseEmptyName();
+    // Opens the database dialogs (frmEnvProp_database.cpp).
+    void OpenDbMessage();
+    void OpenDbOpEnv();
+
+    // What the model held when the window opened: Cancel gives it back.
+    std::optional<EnvironmentInputs> atOpening_;
+    bool justLoaded_ = false;
+};
+
+// Copies the window's entries into the snapshot (TakeSnapshot true) or
+// back into the window (RestoreSnapshot -1).
+void SnapshotEnvForm();

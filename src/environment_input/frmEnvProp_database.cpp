@@ -1,0 +1,70 @@
+// Save and Delete: which database dialog the environment goes to.
+#include <QComboBox>
+
+#include "frmEnvProp.h"
+#include "model/model.h"
+#include "platform/hourglass.h"
+#include "platform/title_strip.h"
+
+void frmEnvProp::cmdSave_Click()
+{
+    ModelState& m = Model();
+    {
+        HourglassGuard hourglass;
+        m.InputError = 0;
+        if (EnvName().trimmed().isEmpty()) {
+            hourglass.release();
+            RefuseEmptyName();
+            return;
+        }
+        EnableDepthsForWater();
+        if (!RunPageChecks()) {
+            return;
+        }
+        AreasFromBoxes();
+        m.DbOpMode.clear();
+        m.RecordKind = "Environment";
+    }
+    if (!Search_DB()) {
+        return;
+    }
+    if (m.RecordFound != -1) {
+        m.DbOpMode = "ADD";
+        OpenDbOpEnv();
+    } else {
+        CompareFields();
+        if (m.FieldsMatch == -1) {
+            CheckMessage(m.Messages.MsgEnvExists, m.Messages.TitleCannotSaveEnvironment);
+            m.DbOpMode.clear();
+        } else {
+            m.DbOpMode = "SAVE";
+            OpenDbMessage();
+        }
+    }
+    SetSaveDeleteEnabled();
+}
+
+void frmEnvProp::cmdDBDel_Click()
+{
+    ModelState& m = Model();
+    m.DbOpMode.clear();
+    m.RecordKind = "Environment";
+    if (!Search_DB()) {
+        return;
+    }
+    if (m.RecordFound != -1) {
+        m.DbOpMode = "DELETE_SIM";
+    } else {
+        CompareFields();
+        if (m.FieldsMatch == -1) {
+            m.DbOpMode = "DELETE_DB";
+        } else {
+            m.DbOpMode = "DELETE";
+            OpenDbMessage();
+            SetSaveDeleteEnabled();
+            return;
+        }
+    }
+    OpenDbOpEnv();
+    SetSaveDeleteEnabled();
+}

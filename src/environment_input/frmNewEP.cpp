@@ -1,0 +1,172 @@
+#include "frmNewEP.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "environment_input/frmEnvProp.h"
+#include "model/model.h"
+#include "numtext/number_text.h"
+#include "platform/form_font.h"
+#include "platform/form_kit.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/title_strip.h"
+#include "shell/frmHelp3.h"
+
+frmNewEP::frmNewEP() : EnvEntryForm(Kind::Dialog)
+{
+    setFixedSize(Twips(9600), Twips(6900));
+    lblTitle->setText(QStringLiteral("New Environmental Properties"));
+    lblNameCaption = MakeControl<QLabel>(this, "lblNameCaption", {240, 480, 1680, 315},
+                                         QStringLiteral("Environment Name"));
+    txtNewEnv = MakeControl<QLineEdit>(this, "txtNewEnv", {1920, 440, 4680, 315});
+    cmdEP_OK = MakeButton(this, "cmdEP_OK", QStringLiteral("O&K"), {5280, 6300, 1200, 375}, FormFont(8.25, true));
+    cmdEP_Canc = MakeButton(this, "cmdEP_Canc", QStringLiteral("&Cancel"), {6600, 6300, 1200, 375},
+                            FormFont(8.25, true));
+    cmdEP_Help = MakeButton(this, "cmdEP_Help", QStringLiteral("&Help"), {7920, 6300, 1200, 375},
+                            FormFont(8.25, true));
+    cmdEP_OK->setDefault(true);
+    cmdEP_OK->setAutoDefault(false);
+    setCancelButton(cmdEP_Canc);
+    setTabOrder(txtNewEnv, SSTab1);
+    WatchKeys(txtNewEnv);
+    connect(txtNewEnv, &QLineEdit::textChanged, this, [this] { ClearHighlight(txtNewEnv); });
+    connect(cmdEP_OK, &QPushButton::clicked, this, &frmNewEP::cmdEP_OK_Click);
+    connect(cmdEP_Canc, &QPushButton::clicked, this, &frmNewEP::cmdEP_Canc_Click);
+    connect(cmdEP_Help, &QPushButton::clicked, this, &frmNewEP::cmdEP_Help_Click);
+}
+
+void frmNewEP::Form_Load()
+{
+    CentreOnScreen();
+    for (QLabel* label : lblAirDens) {
+        label->setText(QStringLiteral("-"));
+    }
+    for (QLabel* label : lblWaterDens) {
+        label->setText(QStringLiteral("-"));
+    }
+    const std::string& squared = Model().SquaredSign;
+    lblAreaTitle->setText("Area (m" + (squared.empty() ? QStringLiteral("\u00B2") : QString::fromStdString(squared)) +
+                          ")");
+    fmAreaDepth->setTitle(QString());
+    fmDensity->setTitle(QStringLiteral("Densities"));
+    SSTab1->setCurrentIndex(PageDimensions);
+    txtNewEnv->setFocus();
+}
+
+void frmNewEP::CheckEnvName()
+{
+    const QString name = txtNewEnv->text();
+    if (!name.isEmpty() && !name.trimmed().isEmpty()) {
+        return;
+    }
+    if (!name.isEmpty()) {
+        txtNewEnv->clear();
+    }
+    Highlight(txtNewEnv);
+    CheckMessage(Model().Messages.MsgFieldNotCompleted, Model().Messages.TitleIncompleteField);
+    txtNewEnv->setFocus(Qt::OtherFocusReason);
+    Model().InputError = -1;
+}
+
+void frmNewEP::cmdEP_OK_Click()
+{
+    ModelState& m = Model();
+    HourglassGuard hourglass;
+    m.InputError = 0;
+    CheckEnvName();
+    if (m.InputError == -1) {
+        return;
+    }
+    if (!RunPageChecks()) {
+        return;
+    }
+    RestoreTitleStrip(Form<frmEnvProp>().lblTitle);
+    UpdateEnvProp();
+    UnloadLater();
+    int style = vbInformation;
+    try {
+        style = std::stoi(m.Messages.MsgStyleInfo);
+    } catch (const std::exception&) {
+    }
+    m.MsgAnswer = std::to_string(MsgBox(m.Messages.MsgAddEnvPermanently, style, m.Messages.TitleSaveToDatabase));
+}
+
+void frmNewEP::cmdEP_Canc_Click()
+{
+    RestoreTitleStrip(Form<frmEnvProp>().lblTitle);
+    UnloadLater();
+}
+
+void frmNewEP::cmdEP_Help_Click()
+{
+    GreyTitleStrip(lblTitle);
+    Model().HelpTopic = "NEWENV";
+    Form<frmHelp3>().ShowModal();
+}
+
+void frmNewEP::UpdateEnvProp()
+{
+    frmEnvProp& w = Form<frmEnvProp>();
+    w.cboEnvName->setEditText(txtNewEnv->text());
+    const auto mine = ValueBoxes();
+    const auto theirs = w.ValueBoxes();
+    // Temperature, areas and depths first, so the depth rule below sees them.
+    for (int i = 0; i < 8; ++i) {
+        theirs[i]->setText(mine[i]->text());
+    }
+    w.AreasFromBoxes();
+    w.EnableDepthsForWater();
+    for (int i = 8; i < EnvironmentValueCount; ++i) {
+        theirs[i]->setText(mine[i]->text());
+    }
+}
+
+QWidget* frmNewEP::ArrowTarget(QWidget* box, bool up)
+{
+    auto pick = [up](QWidget* upTarget, QWidget* downTarget) { return up ? upTarget : downTarget; };
+    if (box == txtTemp) return nullptr;
+    if (box == txtNewEnv) return pick(cmdEP_OK, txtArea[1]);
+    if (box == txtArea[1]) return pick(txtNewEnv, txtArea[2]);
+    if (box == txtArea[2]) return pick(txtArea[1], txtDepth[1]);
+    for (int i = 1; i <= 4; ++i) {
+        if (box == txtDepth[i]) {
+            return pick(i == 1 ? txtArea[2] : txtDepth[i - 1], i == 4 ? txtArea[3] : txtDepth[i + 1]);
+        }
+    }
+    if (box == txtArea[3]) return pick(txtDepth[4], txtVelocity[0]);
+    if (box == txtVelocity[0]) return pick(txtArea[3], txtVelocity[1]);
+    if (box == txtVelocity[1]) return pick(txtVelocity[0], txtVolFract[1]);
+    for (int i = 1; i <= 8; ++i) {
+        if (box == txtVolFract[i]) {
+            return pick(i == 1 ? txtVelocity[1] : txtVolFract[i - 1], i == 8 ? txtDensity[1] : txtVolFract[i + 1]);
+        }
+    }
+    for (int i = 1; i <= 6; ++i) {
+        if (box == txtDensity[i]) {
+            return pick(i == 1 ? txtVolFract[8] : txtDensity[i - 1], i == 6 ? txtOrgCarb[3] : txtDensity[i + 1]);
+        }
+    }
+    for (int i = 3; i <= 5; ++i) {
+        if (box == txtOrgCarb[i]) {
+            return pick(i == 3 ? txtDensity[6] : txtOrgCarb[i - 1], i == 5 ? txtLipid[0] : txtOrgCarb[i + 1]);
+        }
+    }
+    if (box == txtLipid[0]) return pick(txtOrgCarb[5], txtLipid[1]);
+    if (box == txtLipid[1]) return pick(txtLipid[0], txtBiomass);
+    if (box == txtBiomass) return pick(txtLipid[1], txtLeafArea);
+    if (box == txtLeafArea) return pick(txtBiomass, txtTransVelocities[1]);
+    for (int k = 1; k <= 13; ++k) {
+        if (box == txtTransVelocities[k]) {
+            return pick(k == 1 ? txtLeafArea : txtTransVelocities[k - 1],
+                        k == 13 ? txtScavenging : txtTransVelocities[k + 1]);
+        }
+    }
+    if (box == txtScavenging) return pick(txtTransVelocities[13], txtVegRain);
+    if (box == txtVegRain) return pick(txtScavenging, cmdEP_OK);
+    return nullptr;
+}

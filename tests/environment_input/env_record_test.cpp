@@ -1,0 +1,323 @@
+// The environment window with the table: what a record puts into the boxes,
+// what OK puts into the model, Save and Delete, and the records that must
+// never change.
+#include <QPushButton>
+
+#include "database_ops/frmDBMessage.h"
+#include "database_ops/frmDbOpEnv.h"
+#include "env_test_support.h"
+#include "numtext/number_text.h"
+#include "platform/title_strip.h"
+
+namespace {
+// 46 distinct values that pass every check, in record order.
+const EnvTexts Distinct = {"11",      "1.1E+11", "1.2E+10", "0.31",    "1001",    "21",      "0.21",    "0.051",
+                           "3.3",     "0.12",    "2.1E-11", "5.1E-06", "1.1E-06", "0.22",    "0.33",    "0.45",
+                           "0.81",    "0.19",    "2401",    "2402",    "1001.5",  "2403",    "2404",    "1002",
+                           "0.021",   "0.041",   "0.201",   "0.051",   "0.011",   "2.1",     "4.6",     "5.1",
+                           "0.052",   "9.8E-05", "10.9",    "0.023",   "1.1E-05", "5.2",     "1.1E-04", "4.7E-08",
+                           "1.2E-08", "4E-05",   "2.4E-08", "3.7",     "200001",  "0.23"};
+
+// The model cell each box feeds, in record order.
+std::array<double, EnvironmentValueCount> Cells(const ModelState& m)
+{
+    return {m.EnvTempC,
+            m.Area[Air],
+            m.Area[Water],
+            m.VegetationAreaFraction,
+            m.Depth[1],
+            m.Depth[2],
+            m.Depth[3],
+            m.Depth[4],
+            m.Velocity[Air],
+            m.Velocity[Water],
+            m.VolumeFraction[Air][PhaseSolid],
+            m.VolumeFraction[Water][PhaseSolid],
+            m.VolumeFraction[Water][PhaseFish],
+            m.VolumeFraction[Soil][PhaseAir],
+            m.VolumeFraction[Soil][PhaseWater],
+            m.VolumeFraction[Soil][PhaseSolid],
+            m.VolumeFraction[Sediment][PhaseWater],
+            m.VolumeFraction[Sediment][PhaseSolid],
+            m.PhaseDensity[Air][PhaseSolid],
+            m.PhaseDensity[Water][PhaseSolid],
+            m.PhaseDensity[Water][PhaseFish],
+            m.PhaseDensity[Soil][PhaseSolid],
+            m.PhaseDensity[Sediment][PhaseSolid],
+            m.BulkDensity[Vegetation],
+            m.OrganicCarbon[Soil],
+            m.OrganicCarbon[Sediment],
+            m.OrganicCarbon[SuspendedParticles],
+            m.FishLipid,
+            m.VegetationLipid,
+            m.Biomass,
+            m.LeafAreaIndex,
+            m.TransportVelocity[1],
+            m.TransportVelocity[2],
+            m.TransportVelocity[3],
+            m.TransportVelocity[4],
+            m.TransportVelocity[5],
+            m.TransportVelocity[6],
+            m.TransportVelocity[7],
+            m.TransportVelocity[8],
+            m.TransportVelocity[9],
+            m.TransportVelocity[10],
+            m.TransportVelocity[11],
+            m.TransportVelocity[12],
+            m.TransportVelocity[13],
+            m.ScavengingRatio,
+            m.RainInterception};
+}
+
+double Number(const QString& text) { return LeadingNumber(text.toStdString()).value_or(-1); }
+
+using EnvRecordTest = EnvWindowTest;
+
+TEST_F(EnvRecordTest, LoadShowsTheFirstRecordWithASortedList)
+{
+    SqlFile(dbPath).Exec(
+        "INSERT INTO Environment (EnvName, EnvTemp) SELECT 'Alpha', EnvTemp FROM Environment LIMIT 1");
+    frmEnvProp& window = OpenWindow();
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("ZRV - standard environment"));
+    ASSERT_EQ(window.cboEnvName->count(), 4);
+    EXPECT_EQ(window.cboEnvName->itemText(0), QStringLiteral("Alpha"));
+    EXPECT_EQ(window.cboEnvName->itemText(1), QStringLiteral("Ostrel Environment"));
+    const EnvTexts shown = BoxTexts(window);
+    for (int i = 0; i < EnvironmentValueCount; ++i) {
+        EXPECT_EQ(Number(shown[i]), Number(StandardTexts()[i])) << "box " << i;
+    }
+    EXPECT_EQ(window.txtArea[1]->text(), QStringLiteral("100000000000"));
+    EXPECT_EQ(window.lblArea[3]->text().toStdString(), FormatNum(9e10f));
+    EXPECT_EQ(window.lblAirDens[0]->text(), QStringLiteral("1.185"));
+    EXPECT_EQ(window.lblWaterDens[2]->text(), QStringLiteral("1000"));
+    EXPECT_EQ(Model().Area[Soil], 9e10f);
+    EXPECT_FALSE(window.cmdSave->isEnabled());
+    EXPECT_FALSE(window.cmdDBDel->isEnabled());
+    EXPECT_EQ(window.SSTab1->currentIndex(), 0);
+}
+
+TEST_F(EnvRecordTest, EachBoxReachesItsOwnModelCellAndField)
+{
+    frmEnvProp& window = OpenWindow();
+    window.cboEnvName->setEditText(QStringLiteral("Mapped Environment"));
+    FillBoxes(window, Distinct);
+    window.AssignValues();
+    const auto cells = Cells(Model());
+    for (int i = 0; i < EnvironmentValueCount; ++i) {
+        const double typed = Number(Distinct[i]);
+        // Transport velocities are kept in double precision, the rest in single.
+        const double expected = (i >= 31 && i <= 43) ? typed : double(float(typed));
+        EXPECT_EQ(cells[i], expected) << "box " << i;
+    }
+    EXPECT_EQ(Model().EnvName, "Mapped Environment");
+    EXPECT_EQ(Model().Area[Soil], float(double(float(1.1e11)) - double(float(1.2e10))));
+    EXPECT_EQ(Model().PhaseDensity[Soil][PhaseAir], 1.18512f) << "the air density's value, not its caption";
+
+    // Stored through Save and read back: every box shows its own field.
+    WhenModalOpens([] {
+        EXPECT_EQ(Model().DbOpMode, "ADD");
+        Form<frmDbOpEnv>().cmdDB_OK->click();
+    });
+    window.cmdSave_Click();
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("Mapped Environment"));
+    const EnvTexts reloaded = BoxTexts(window);
+    for (int i = 0; i < EnvironmentValueCount; ++i) {
+        EXPECT_EQ(Number(reloaded[i]), Number(Distinct[i])) << "box " << i;
+    }
+    EXPECT_EQ(Model().Area[Water], 1.2e10f);
+    EXPECT_EQ(Model().DbOpMode, "");
+    EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+}
+
+TEST_F(EnvRecordTest, ConfirmationDialogShowsRoundedTextsButStoresFullValues)
+{
+    frmEnvProp& window = OpenWindow();
+    window.cboEnvName->setEditText(QStringLiteral("Precise"));
+    EnvTexts texts = StandardTexts();
+    texts[1] = "123456";  // air area
+    texts[2] = "0";
+    texts[5] = "0";
+    texts[7] = "0";
+    FillBoxes(window, texts);
+    WhenModalOpens([] {
+        frmDbOpEnv& dialog = Form<frmDbOpEnv>();
+        EXPECT_EQ(dialog.lblTitle->text(), QStringLiteral("Database Addition"));
+        EXPECT_EQ(dialog.lblArea[1]->text().toStdString(), FormatNum(123456.0));
+        EXPECT_EQ(dialog.lblTemp->text(), QStringLiteral("25.0"));
+        EXPECT_EQ(dialog.SSTab1->currentIndex(), 0);
+        dialog.cmdDB_OK->click();
+    });
+    window.cmdSave_Click();
+    EXPECT_EQ(window.txtArea[1]->text(), QStringLiteral("123456"));
+    EXPECT_EQ(window.txtTemp->text(), QStringLiteral("25"));
+    EXPECT_EQ(Model().Area[Soil], 123456.0f);
+}
+
+TEST_F(EnvRecordTest, SaveAndDeleteChooseTheirDialog)
+{
+    frmEnvProp& window = OpenWindow();
+    // Stored with the same values: nothing to save.
+    window.cboEnvName->setEditText(QStringLiteral("Copy"));
+    WhenModalOpens([] { Form<frmDbOpEnv>().cmdDB_OK->click(); });
+    window.cmdSave_Click();
+    answers.push_back(vbOK);
+    window.cmdSave_Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, Model().Messages.TitleCannotSaveEnvironment);
+    EXPECT_EQ(Model().DbOpMode, "");
+
+    // The same name in other letters with another value: the message dialog.
+    window.cboEnvName->setEditText(QStringLiteral("COPY"));
+    window.txtDepth[1]->setText(QStringLiteral("999"));
+    WhenModalOpens([] {
+        EXPECT_EQ(Model().DbOpMode, "SAVE");
+        EXPECT_EQ(Model().RecordKind, "Environment");
+        EXPECT_EQ(BackColour(Form<frmEnvProp>().lblTitle), TitleGreyColour);
+        Form<frmDBMessage>().cmdDBMessCanc->click();
+    });
+    window.cmdSave_Click();
+    EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+
+    // Delete of a name not stored: removal from the simulation only.
+    window.cboEnvName->setEditText(QStringLiteral("Nowhere"));
+    const auto before = SqlFile(dbPath).Dump();
+    WhenModalOpens([] {
+        EXPECT_EQ(Model().DbOpMode, "DELETE_SIM");
+        EXPECT_EQ(Form<frmDbOpEnv>().lblTitle->text(), QStringLiteral("Simulation Deletion"));
+        Form<frmDbOpEnv>().cmdDB_OK->click();
+    });
+    window.cmdDBDel_Click();
+    EXPECT_EQ(SqlFile(dbPath).Dump(), before);
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("ZRV - standard environment"));
+
+    // Delete of a stored name with its own values: straight to the deletion.
+    window.cboEnvName->setEditText(QStringLiteral("Copy"));
+    window.cboEnvName_Click();
+    WhenModalOpens([] {
+        EXPECT_EQ(Model().DbOpMode, "DELETE_DB");
+        Form<frmDbOpEnv>().cmdDB_OK->click();
+    });
+    window.cmdDBDel_Click();
+    auto withoutCopy = before;
+    withoutCopy.pop_back();
+    EXPECT_EQ(SqlFile(dbPath).Dump(), withoutCopy);
+    EXPECT_EQ(window.cboEnvName->findText(QStringLiteral("Copy")), -1);
+}
+
+TEST_F(EnvRecordTest, ReferenceNamesInAnyLettersCannotBeSavedOrDeleted)
+{
+    frmEnvProp& window = OpenWindow();
+    for (const char* name : {"ZRV - standard environment", "ZRV environment with vegetation added",
+                             "Ostrel Environment", "ostrel environment", " OSTREL ENVIRONMENT  "}) {
+        window.cboEnvName->setEditText(QString::fromUtf8(name));
+        window.cboEnvName_LostFocus();
+        EXPECT_FALSE(window.cmdSave->isEnabled()) << name;
+        EXPECT_FALSE(window.cmdDBDel->isEnabled()) << name;
+    }
+    window.cboEnvName->setEditText(QStringLiteral("Ostrel Environment 2"));
+    window.cboEnvName_LostFocus();
+    EXPECT_TRUE(window.cmdSave->isEnabled());
+
+    // The write layer refuses them whatever way they arrive.
+    const auto before = SqlFile(dbPath).Dump();
+    struct Attempt {
+        const char* mode;
+        const char* windowName;
+        const char* newName;
+    };
+    for (const Attempt& attempt : {Attempt{"CHANGE", "ostrel environment", ""},
+                                   Attempt{"DELETE_DB", " Ostrel Environment", ""},
+                                   Attempt{"ADD_R", "Mine", "ZRV - Standard Environment "},
+                                   Attempt{"ADD", "zrv environment with vegetation added", ""}}) {
+        SCOPED_TRACE(attempt.mode);
+        window.cboEnvName->setEditText(QString::fromUtf8(attempt.windowName));
+        Model().DbOpMode = attempt.mode;
+        Model().DbOpNewName = attempt.newName;
+        boxes.clear();
+        answers.push_back(vbOK);
+        Form<frmDbOpEnv>().cmdDB_OK_Click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Reference Environment");
+        EXPECT_EQ(SqlFile(dbPath).Dump(), before);
+        EXPECT_EQ(Model().DbOpMode, "");
+    }
+}
+
+TEST_F(EnvRecordTest, AReferenceNameOnOtherValuesBecomesUserDefined)
+{
+    frmEnvProp& window = OpenWindow();
+    // The standard environment's values under the Ostrel name.
+    window.cboEnvName->setEditText(QStringLiteral("Ostrel Environment"));
+    window.cmdEP_OK_Click();
+    EXPECT_EQ(Model().EnvName, "User defined - Ostrel Environment");
+
+    // The record itself keeps its name; one changed depth does not.
+    Form<frmMain>();
+    frmEnvProp& again = OpenWindow();
+    again.cboEnvName->setEditText(QStringLiteral("Ostrel Environment"));
+    again.cboEnvName_Click();
+    again.cmdEP_OK_Click();
+    EXPECT_EQ(Model().EnvName, "Ostrel Environment");
+    again.show();
+    again.txtDepth[3]->setText(QStringLiteral("0.3"));
+    again.cmdEP_OK_Click();
+    EXPECT_EQ(Model().EnvName, "User defined - Ostrel Environment");
+}
+
+TEST_F(EnvRecordTest, AnIncompleteRecordShowsEmptyBoxesAndSaysSo)
+{
+    SqlFile(dbPath).Exec(
+        "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Ostrel Environment'");
+    SqlFile(dbPath).Exec("UPDATE Environment SET EnvName = 'Gappy', Depth_Sed = NULL WHERE rowid = "
+                         "(SELECT MAX(rowid) FROM Environment)");
+    frmEnvProp& window = OpenWindow();
+    window.txtDepth[4]->setText(QStringLiteral("7"));
+    window.cboEnvName->setEditText(QStringLiteral("Gappy"));
+    answers.push_back(vbOK);
+    window.cboEnvName_Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].prompt.find("Gappy"), std::string::npos);
+    EXPECT_EQ(window.txtDepth[4]->text(), QString());
+    EXPECT_EQ(window.txtTemp->text(), QStringLiteral("8"));
+    window.txtDepth[4]->setText(QStringLiteral("0"));
+    window.CompareFields();
+    EXPECT_EQ(Model().FieldsMatch, 0) << "a missing stored value is a difference";
+}
+
+TEST_F(EnvRecordTest, ATableThatCannotBeReadOpensAnEmptyWindowOnce)
+{
+    Model().DatabasePath = folder.filePath(QStringLiteral("missing.db")).toStdString();
+    answers.push_back(vbOK);
+    frmEnvProp& window = OpenWindow();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(window.cboEnvName->count(), 0);
+    EXPECT_TRUE(window.isVisible());
+    // Delete now says the table cannot be read instead of going on.
+    answers.push_back(vbOK);
+    window.cboEnvName->setEditText(QStringLiteral("Any"));
+    window.cmdDBDel_Click();
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(Model().DbOpMode, "");
+}
+
+TEST_F(EnvRecordTest, AFailedWriteSaysSoAndKeepsTheEntries)
+{
+    SqlFile(dbPath).Exec("CREATE TRIGGER refuse BEFORE INSERT ON Environment BEGIN SELECT RAISE(ABORT, 'disk full'); "
+                         "END");
+    frmEnvProp& window = OpenWindow();
+    window.cboEnvName->setEditText(QStringLiteral("Unsaved"));
+    window.txtDepth[1]->setText(QStringLiteral("1234"));
+    const auto before = SqlFile(dbPath).Dump();
+    WhenModalOpens([this] {
+        answers.push_back(vbOK);
+        Form<frmDbOpEnv>().cmdDB_OK->click();
+    });
+    window.cmdSave_Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(SqlFile(dbPath).Dump(), before);
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("Unsaved"));
+    EXPECT_EQ(window.txtDepth[1]->text(), QStringLiteral("1234"));
+    EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+    EXPECT_EQ(Model().DbOpMode, "");
+}
+}  // namespace
