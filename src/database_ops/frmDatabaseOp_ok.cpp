@@ -164,14 +164,7 @@ void frmDatabaseOp::UpdateChemProp()
     FillSortedNames(w.cboChemName, cursor);
     cursor.MoveFirst();
     if (m.DbOpMode == DbOp::Add || m.DbOpMode == DbOp::AddRenamed || m.DbOpMode == DbOp::Change) {
-        const QString shown = Label5->text();
-        while (!cursor.Eof()) {
-            const QVariant name = cursor.Field(0);
-            if (name.isValid() && name.toString() == shown) {
-                break;
-            }
-            cursor.MoveNext();
-        }
+        cursor.FindName(Label5->text(), DataControl::NameMatch::Exact);
     }
     if (!cursor.HasCurrentRecord()) {
         return;
