@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "database_ops/db_messages.h"
+#include "database_ops/db_protocol.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "environment_input/frmNewEP.h"
@@ -101,9 +103,7 @@ void frmEnvProp::Form_Load()
         }
     } else {
         hourglass.release();
-        MsgBox("The environment table could not be read:\r\n" + dbL3->LastError().toStdString() +
-                   "\r\nNo stored environment can be chosen.",
-               vbOKOnly + vbExclamation, "Environment Database");
+        ReportDatabaseNotOpened(EnvironmentRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
     }
     cboEnvName->setEditText(firstName);
     dbL3->MoveFirst();
