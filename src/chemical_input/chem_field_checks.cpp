@@ -136,11 +136,7 @@ bool CoefficientRule(QLineEdit* box, int k)
 bool AboveAbsoluteZeroRule(QLineEdit* box)
 {
     const auto& m = Messages();
-    const double celsius = Model().CheckValue;
-    // The model keeps the temperature in 32 bits: a value just above absolute
-    // zero may round onto it, so the kelvins it will hold are tested too.
-    const float storedKelvin = float(double(float(celsius)) + 273.15);
-    if (celsius <= AbsoluteZeroC || !(storedKelvin > 0)) {
+    if (Model().CheckValue <= AbsoluteZeroC) {
         Refuse(box, true, {m.TitleOutsideBounds, m.MsgBelowAbsoluteZero, m.MsgStyleWarn});
         return false;
     }

@@ -52,19 +52,7 @@ void Restore(frmChemProp& w, const ChemFormSnapshot& s)
     HourglassGuard hourglass;
     // The cursor goes back to the kept chemical (the table is not read anew);
     // a name the table does not hold leaves it past the last record.
-    DataControl& cursor = *w.dbL3;
-    if (cursor.MoveFirst()) {
-        const QString name = QString::fromStdString(s.name);
-        while (!cursor.Eof()) {
-            const QVariant stored = cursor.Field(0);
-            if (stored.isValid() && stored.toString() == name) {
-                break;
-            }
-            if (!cursor.MoveNext()) {
-                break;
-            }
-        }
-    }
+    w.dbL3->FindName(QString::fromStdString(s.name), DataControl::NameMatch::Exact);
 
     w.cboChemName->setEditText(QString::fromStdString(s.name));
     const std::string type = DefaultText(s.type);

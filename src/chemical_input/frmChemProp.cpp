@@ -40,6 +40,32 @@ QLineEdit* Entry(QWidget* parent, const std::string& name, TwipsBox box)
 
 std::string Indexed(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
 
+// The name box's edit line. The combo box takes a typed name that matches a
+// list entry as picked when editing finishes; here only a pick from the list
+// loads a record, so the window asks whether editing is finishing.
+class NameEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    bool finishingEdit() const { return finishing_; }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        finishing_ = true;
+        QLineEdit::focusOutEvent(event);
+        finishing_ = false;
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        finishing_ = true;
+        QLineEdit::keyPressEvent(event);
+        finishing_ = false;
+    }
+
+private:
+    bool finishing_ = false;
+};
+
 bool DialogShown(const char* name)
 {
     const KForm* dialog = FormRegistry::find(name);
@@ -58,7 +84,13 @@ frmChemProp::frmChemProp()
     connectReactions();
 }
 
-frmChemProp::~frmChemProp() = default;
+frmChemProp::~frmChemProp()
+{
+    // Hiding on the way out must run no reaction on half-destroyed controls.
+    for (QObject* control : findChildren<QObject*>()) {
+        disconnect(control, nullptr, this, nullptr);
+    }
+}
 
 void frmChemProp::buildControls()
 {
@@ -69,6 +101,7 @@ void frmChemProp::buildControls()
     Label1 = RowLabel(this, "Label1", QStringLiteral("Chemical Name"), {240, 375, 2055, 255});
     cboChemName = MakeControl<QComboBox>(this, "cboChemName", {2400, 330, 2895, 315}, Normal());
     cboChemName->setEditable(true);
+    cboChemName->setLineEdit(new NameEdit(cboChemName));
     cboChemName->setInsertPolicy(QComboBox::NoInsert);
     cboChemName->setCompleter(nullptr);  // the typed text stays as typed
     cboChemName->setMaxVisibleItems(20);
@@ -173,7 +206,11 @@ void frmChemProp::buildControls()
 void frmChemProp::connectReactions()
 {
     connect(cboChemName, &QComboBox::editTextChanged, this, [this] { cboChemName_Change(); });
-    connect(cboChemName, &QComboBox::activated, this, [this] { cboChemName_Click(); });
+    connect(cboChemName, &QComboBox::activated, this, [this] {
+        if (!static_cast<NameEdit*>(cboChemName->lineEdit())->finishingEdit()) {
+            cboChemName_Click();
+        }
+    });
     connect(cmdCPOK, &QPushButton::clicked, this, &frmChemProp::cmdCPOK_Click);
     connect(cdmCPCanc, &QPushButton::clicked, this, &frmChemProp::cdmCPCanc_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmChemProp::cmdSave_Click);

@@ -87,12 +87,8 @@ void frmChemProp::cboChemName_Click()
         return;
     }
     // The picked name exactly, letter case and blanks included.
-    for (bool more = dbL3->MoveFirst(); more && !dbL3->Eof(); more = dbL3->MoveNext()) {
-        const QVariant name = dbL3->Field(0);
-        if (name.isValid() && name.toString() == picked) {
-            SetFormValues();
-            return;
-        }
+    if (dbL3->FindName(picked, DataControl::NameMatch::Exact)) {
+        SetFormValues();
     }
 }
 

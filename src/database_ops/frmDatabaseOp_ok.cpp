@@ -91,7 +91,9 @@ bool frmDatabaseOp::ChangeRecord()
         return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(Label5->text()));
     }
     Model().RecordFound = -1;
-    if (NameTakenByAnother(cursor, Label5->text(), cursor.Position())) {
+    // A record keeps its own name; a new spelling may not be another's name.
+    const bool renamed = cursor.Field(0).toString() != Label5->text();
+    if (renamed && NameTakenByAnother(cursor, Label5->text(), cursor.Position())) {
         return AbandonAsDuplicate(cursor);
     }
     if (!cursor.Edit() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
@@ -162,14 +164,7 @@ void frmDatabaseOp::UpdateChemProp()
     FillSortedNames(w.cboChemName, cursor);
     cursor.MoveFirst();
     if (m.DbOpMode == DbOp::Add || m.DbOpMode == DbOp::AddRenamed || m.DbOpMode == DbOp::Change) {
-        const QString shown = Label5->text();
-        while (!cursor.Eof()) {
-            const QVariant name = cursor.Field(0);
-            if (name.isValid() && name.toString() == shown) {
-                break;
-            }
-            cursor.MoveNext();
-        }
+        cursor.FindName(Label5->text(), DataControl::NameMatch::Exact);
     }
     if (!cursor.HasCurrentRecord()) {
         return;

@@ -1,6 +1,6 @@
 #include "database_ops/name_search.h"
 
-#include "database_ops/name_fold.h"
+#include "platform/record_names.h"
 #include "model/model.h"
 #include "platform/data_control.h"
 
@@ -25,28 +25,8 @@ void MoveBack(DataControl& cursor, int position)
 
 NameSearch FindInCursor(DataControl& cursor, const QString& key)
 {
-    int firstIgnoringCase = -1;
-    const QString foldedKey = FoldCase(key);
-    for (int position = 0; position < cursor.RecordCount(); ++position) {
-        cursor.MoveTo(position);
-        const QVariant stored = cursor.Field(0);
-        if (!stored.isValid()) {
-            continue;  // a record without a name matches nothing
-        }
-        const QString name = stored.toString();
-        if (name == key) {
-            return NameSearch::Found;
-        }
-        if (firstIgnoringCase < 0 && FoldCase(name) == foldedKey) {
-            firstIgnoringCase = position;
-        }
-    }
-    if (firstIgnoringCase >= 0) {
-        cursor.MoveTo(firstIgnoringCase);
-        return NameSearch::Found;
-    }
-    MovePastEnd(cursor);
-    return NameSearch::NotFound;
+    return cursor.FindName(key, DataControl::NameMatch::ExactElseIgnoringCase) ? NameSearch::Found
+                                                                                : NameSearch::NotFound;
 }
 
 NameSearch SearchByName(DataControl& cursor, const QString& table, const QString& key)
@@ -64,7 +44,7 @@ NameSearch SearchByName(DataControl& cursor, const QString& table, const QString
     return result;
 }
 
-QString ComparableName(const QString& name) { return FoldCase(name.trimmed()); }
+QString ComparableName(const QString& name) { return FoldedName(TrimmedName(name)); }
 
 bool NameTakenByAnother(DataControl& cursor, const QString& key, int except)
 {

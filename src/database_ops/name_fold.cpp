@@ -1,3 +1,0 @@
-#include "database_ops/name_fold.h"
-
-QString FoldCase(const QString& name) { return name.toCaseFolded(); }

@@ -1,6 +1,0 @@
-// Names compared ignoring case.
-#pragma once
-
-#include <QString>
-
-QString FoldCase(const QString& name);

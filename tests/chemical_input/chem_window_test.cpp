@@ -1,0 +1,203 @@
+// The chemical window on its table: the first record, picking a name, OK,
+// Cancel and its snapshot, the Negligible boxes and the arrow keys.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "chem_window_test.h"
+#include "chemical_input/chem_snapshot.h"
+#include "chemical_input/frmNewChem.h"
+#include "platform/entry_box.h"
+
+namespace {
+using chem_fixture::Row;
+using chem_fixture::Type1;
+using chem_fixture::Type2;
+using chem_fixture::Type3;
+
+QStringList ListOf(const QComboBox* combo)
+{
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i) {
+        names << combo->itemText(i);
+    }
+    return names;
+}
+
+class ChemWindow : public ChemWindowTest {};
+
+TEST_F(ChemWindow, OpensOnTheTablesFirstRecordWithTheListSorted)
+{
+    UseTable({Type2("Zeta"), Type1("alpha"), Type3("Beta")});
+    frmChemProp& w = ShownWindow();
+    EXPECT_EQ(w.cboChemName->currentText(), "Zeta");
+    EXPECT_EQ(ListOf(w.cboChemName), (QStringList{"alpha", "Beta", "Zeta"}));
+    EXPECT_EQ(w.Label4->text(), "2");
+    EXPECT_EQ(w.Text1->text(), "290.8");
+    EXPECT_EQ(w.txtChemT2Data[5]->text(), "1000000");
+    EXPECT_TRUE(w.FrameType2->isVisible() && w.fmHLT23->isVisible());
+    EXPECT_FALSE(w.FrameType1->isVisible() || w.FrameType3->isVisible() || w.fmHLT1->isVisible());
+    EXPECT_TRUE(w.chkT23HL[2]->isChecked()) << "a stored half-life of 1E+11 is negligible";
+    EXPECT_FALSE(w.chkT23HL[1]->isChecked());
+    EXPECT_EQ(w.Label7->text(), QString::fromUtf8("Data Temperature (\u00B0C)"));
+    EXPECT_EQ(w.Label8->text(), QString::fromUtf8("Water Solubility (g/m\u00B3)"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ChemWindow, PickingANameReloadsExactlyThatRecord)
+{
+    UseTable({Type1("Benzene", 78.11), Type1("benzene", 99), Type3("Mercury")});
+    frmChemProp& w = ShownWindow();
+    w.Text1->setText("5");
+    Pick(w, "benzene");
+    EXPECT_EQ(w.Text1->text(), "99");
+    Pick(w, "Benzene");
+    EXPECT_EQ(w.Text1->text(), "78.11");
+    Pick(w, "Mercury");
+    EXPECT_EQ(w.Label4->text(), "3");
+    EXPECT_EQ(w.txtChemT3Data[0]->text(), "3.1");
+    EXPECT_TRUE(w.FrameType3->isVisible());
+    // The type-1 boxes keep their texts, hidden.
+    EXPECT_EQ(w.txtChemT1Data[0]->text(), "1780");
+    // Typing a name loads nothing, also when the typing ends.
+    w.cboChemName->setFocus();
+    w.cboChemName->setEditText("Benzene");
+    QTest::keyClick(w.cboChemName->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(w.Label4->text(), "3");
+}
+
+TEST_F(ChemWindow, OkPutsTheChemicalIntoTheModelAndMovesTheWorkflowOn)
+{
+    UseTable({Type1("Benzene"), Type2("Lindane")});
+    Form<frmMain>().Report(WorkflowEvent::IdAccepted);
+    frmChemProp& w = ShownWindow();
+    w.txtT1HL[5]->setText("333");
+    w.cmdCPOK->click();
+    const ModelState& m = Model();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(IsLoaded<frmChemProp>()) << "hidden, not unloaded";
+    EXPECT_EQ(m.ChemName, "Benzene");
+    EXPECT_EQ(m.ChemType, 1.0f);
+    EXPECT_EQ(m.MolarMass, 78.11f);
+    EXPECT_EQ(m.DataTempK, float(25.0 + 273.15));
+    EXPECT_EQ(m.PhaseDensity[Air][PhaseAir], float(2938.425 / 8.314 / double(float(25.0 + 273.15))));
+    EXPECT_EQ(m.LogKow, 2.13f);
+    EXPECT_EQ(m.HalfLife[Vegetation], 333.0f);
+    EXPECT_EQ(m.HalfLife[5], 0.0f) << "the vegetation row fills cell 8";
+    EXPECT_EQ(m.ActivationEnergy[Air], 10.0f);
+    EXPECT_EQ(m.DbOpMode, "");
+    const frmMain& main = Form<frmMain>();
+    EXPECT_TRUE(main.workflow().chemicalChecked());
+    EXPECT_TRUE(main.cmdEnvP->isEnabled());
+    EXPECT_EQ(FocusName(main), "cmdEnvP");
+
+    // A type-2 chemical leaves the type-1 members as they were.
+    ShownWindow();
+    Pick(w, "Lindane");
+    w.cmdCPOK->click();
+    EXPECT_EQ(m.ChemType, 2.0f);
+    EXPECT_EQ(m.KdFish, 400.0);
+    EXPECT_EQ(m.LogKow, 2.13f);
+    EXPECT_EQ(m.HalfLife[Water], 1e11f);
+}
+
+TEST_F(ChemWindow, CancelBringsBackTheEntriesOfTheLastSnapshot)
+{
+    UseTable({Type1("Benzene"), Type2("Lindane")});
+    Form<frmMain>().Report(WorkflowEvent::IdAccepted);
+    frmChemProp& w = ShownWindow();
+    w.Text1->setText("2.5");
+    w.txtChemT1Data[0]->setText("123456789");
+    w.txtEnergy[3]->setText("");
+    w.txtT1HL[1]->setText("2e11");  // negligible
+    Model().TakeSnapshot = true;
+    SnapshotChemForm();
+    EXPECT_FALSE(*Model().TakeSnapshot);
+
+    for (int cancel = 1; cancel <= 3; ++cancel) {
+        SCOPED_TRACE(cancel);
+        ShownWindow();
+        Pick(w, "Lindane");
+        w.Text1->setText("77");
+        w.cdmCPCanc->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(Model().RestoreSnapshot, 0);
+        EXPECT_EQ(w.cboChemName->currentText(), "Benzene");
+        EXPECT_EQ(w.Label4->text(), "1");
+        EXPECT_EQ(w.Text1->text(), "2.5");
+        EXPECT_EQ(w.txtChemT1Data[0]->text(), "1.234568E+08");
+        EXPECT_EQ(w.txtEnergy[3]->text(), "0");
+        EXPECT_TRUE(w.chkT1HL[1]->isChecked());
+        EXPECT_FALSE(w.FrameType1->isHidden());
+        EXPECT_TRUE(w.FrameType2->isHidden() && w.fmHLT23->isHidden());
+        EXPECT_EQ(w.txtChemT2Data[4]->text(), "400") << "the other type's boxes keep their texts";
+    }
+    EXPECT_FALSE(Form<frmMain>().workflow().chemicalChecked()) << "Cancel accepts nothing";
+}
+
+TEST_F(ChemWindow, NegligibleBoxesKeepTheTypedTextAndMoveTheFocus)
+{
+    UseTable({Type1("Benzene")});
+    frmChemProp& w = ShownWindow();
+
+    w.txtT1HL[2]->setText("100");
+    w.chkT1HL[2]->setChecked(true);
+    EXPECT_EQ(w.txtT1HL[2]->text(), "1.00E+11");
+    EXPECT_EQ(FocusName(w), "txtT1HL(3)");
+    w.chkT1HL[2]->setChecked(false);
+    EXPECT_EQ(w.txtT1HL[2]->text(), "100");
+    EXPECT_EQ(FocusName(w), "txtT1HL(2)");
+
+    w.chkT1HL[5]->setChecked(true);
+    EXPECT_EQ(FocusName(w), "txtT1HL(1)") << "from row 5 to row 1";
+
+    w.txtT1HL[4]->setText("2e11");
+    EXPECT_TRUE(w.chkT1HL[4]->isChecked());
+    EXPECT_EQ(w.txtT1HL[4]->text(), "1.00E+11");
+    w.chkT1HL[4]->setChecked(false);
+    EXPECT_TRUE(w.chkT1HL[4]->isChecked()) << "the kept 2e11 ticks it again";
+    EXPECT_EQ(w.txtT1HL[4]->text(), "1.00E+11");
+
+    w.txtT1HL[3]->setText("99999999999");
+    EXPECT_FALSE(w.chkT1HL[3]->isChecked());
+    EXPECT_EQ(w.txtT1HL[3]->text(), "99999999999");
+
+    // While the new-chemical dialog is up, nothing moves the focus.
+    frmNewChem& dialog = Form<frmNewChem>();
+    dialog.show();
+    w.txtT1HL[1]->setFocus();
+    const QWidget* before = w.focusWidget();
+    w.chkT1HL[3]->setChecked(true);
+    w.chkT1HL[3]->setChecked(false);
+    EXPECT_EQ(w.focusWidget(), before);
+}
+
+TEST_F(ChemWindow, ArrowKeysFollowTheTypeShown)
+{
+    UseTable({Type1("Benzene"), Type2("Lindane")});
+    frmChemProp& w = ShownWindow();
+    const struct {
+        const char* chemical;
+        QWidget* (*from)(frmChemProp&);
+        Qt::Key key;
+        const char* to;
+    } cases[] = {
+        {"Benzene", [](frmChemProp& f) -> QWidget* { return f.Text1; }, Qt::Key_Up, "cboChemName"},
+        {"Benzene", [](frmChemProp& f) -> QWidget* { return f.Text2; }, Qt::Key_Down, "txtT1HL(1)"},
+        {"Benzene", [](frmChemProp& f) -> QWidget* { return f.txtEnergy[5]; }, Qt::Key_Down, "txtChemT1Data(0)"},
+        {"Benzene", [](frmChemProp& f) -> QWidget* { return f.txtDeltaH[1]; }, Qt::Key_Down, "cmdCPOK"},
+        {"Lindane", [](frmChemProp& f) -> QWidget* { return f.Text2; }, Qt::Key_Down, "txtT23HL(1)"},
+        {"Lindane", [](frmChemProp& f) -> QWidget* { return f.txtT23HL[5]; }, Qt::Key_Down, "txtChemT2Data(0)"},
+        {"Lindane", [](frmChemProp& f) -> QWidget* { return f.txtChemT2Data[0]; }, Qt::Key_Up, "txtT23HL(5)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chemical) + " to " + c.to);
+        Pick(w, c.chemical);
+        QWidget* from = c.from(w);
+        from->setFocus();
+        QTest::keyClick(from, c.key);
+        EXPECT_EQ(FocusName(w), c.to);
+    }
+}
+
+}  // namespace
