@@ -134,15 +134,7 @@ bool frmEnvProp::FillNameList()
 
 bool frmEnvProp::MoveToExactName(const QString& name)
 {
-    if (!BindEnvironmentTable(*dbL3)) {
-        return false;
-    }
-    for (dbL3->MoveFirst(); !dbL3->Eof(); dbL3->MoveNext()) {
-        if (dbL3->Field(0).toString() == name) {
-            return true;
-        }
-    }
-    return false;
+    return BindEnvironmentTable(*dbL3) && dbL3->FindName(name, DataControl::NameMatch::Exact);
 }
 
 QString frmEnvProp::EnvName() const { return cboEnvName->currentText(); }
