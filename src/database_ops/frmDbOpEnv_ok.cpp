@@ -185,9 +185,7 @@ void frmDbOpEnv::UpdateEnvProp()
     const std::string& mode = Model().DbOpMode;
     cursor.MoveFirst();
     if (mode == DbOp::Add || mode == DbOp::AddRenamed || mode == DbOp::Change) {
-        while (!cursor.Eof() && cursor.Field(0).toString() != lblEnvName->text()) {
-            cursor.MoveNext();
-        }
+        cursor.FindName(lblEnvName->text(), DataControl::NameMatch::Exact);
     }
     if (cursor.HasCurrentRecord()) {
         window.cboEnvName->setEditText(cursor.Field(0).toString());

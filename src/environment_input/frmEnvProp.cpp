@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "database_ops/db_messages.h"
+#include "database_ops/db_protocol.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "environment_input/frmNewEP.h"
@@ -101,9 +103,7 @@ void frmEnvProp::Form_Load()
         }
     } else {
         hourglass.release();
-        MsgBox("The environment table could not be read:\r\n" + dbL3->LastError().toStdString() +
-                   "\r\nNo stored environment can be chosen.",
-               vbOKOnly + vbExclamation, "Environment Database");
+        ReportDatabaseNotOpened(EnvironmentRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
     }
     cboEnvName->setEditText(firstName);
     dbL3->MoveFirst();
@@ -134,15 +134,7 @@ bool frmEnvProp::FillNameList()
 
 bool frmEnvProp::MoveToExactName(const QString& name)
 {
-    if (!BindEnvironmentTable(*dbL3)) {
-        return false;
-    }
-    for (dbL3->MoveFirst(); !dbL3->Eof(); dbL3->MoveNext()) {
-        if (dbL3->Field(0).toString() == name) {
-            return true;
-        }
-    }
-    return false;
+    return BindEnvironmentTable(*dbL3) && dbL3->FindName(name, DataControl::NameMatch::Exact);
 }
 
 QString frmEnvProp::EnvName() const { return cboEnvName->currentText(); }

@@ -1,6 +1,7 @@
 // The environment window with the table: what a record puts into the boxes,
 // what OK puts into the model, Save and Delete, and the records that must
 // never change.
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "database_ops/frmDBMessage.h"
@@ -8,6 +9,7 @@
 #include "env_test_support.h"
 #include "numtext/number_text.h"
 #include "platform/title_strip.h"
+#include "shell/frmHelp3.h"
 
 namespace {
 // 46 distinct values that pass every check, in record order.
@@ -319,5 +321,64 @@ TEST_F(EnvRecordTest, AFailedWriteSaysSoAndKeepsTheEntries)
     EXPECT_EQ(window.txtDepth[1]->text(), QStringLiteral("1234"));
     EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
     EXPECT_EQ(Model().DbOpMode, "");
+}
+}  // namespace
+
+namespace {
+TEST_F(EnvRecordTest, RenameAndChangeGoThroughTheMessageDialog)
+{
+    frmEnvProp& window = OpenWindow();
+    window.cboEnvName->setEditText(QStringLiteral("Mine"));
+    WhenModalOpens([] { Form<frmDbOpEnv>().cmdDB_OK->click(); });
+    window.cmdSave_Click();
+
+    // Other values under the stored name, stored under a new one.
+    window.txtDepth[1]->setText(QStringLiteral("1500"));
+    WhenModalOpens([] {
+        frmDBMessage& message = Form<frmDBMessage>();
+        EXPECT_EQ(message.lblNewNmPrompt->text(), QStringLiteral("New Environment Name"));
+        message.txtNewNm->setText(QStringLiteral("Mine 2"));
+        WhenModalOpens([] {
+            EXPECT_EQ(Model().DbOpMode, "ADD_R");
+            EXPECT_EQ(Form<frmDbOpEnv>().lblEnvName->text(), QStringLiteral("Mine 2"));
+            Form<frmDbOpEnv>().cmdDB_OK->click();
+        });
+        message.cmdDBMess2->click();
+    });
+    window.cmdSave_Click();
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("Mine 2"));
+    EXPECT_EQ(window.txtDepth[1]->text(), QStringLiteral("1500"));
+    EXPECT_NE(window.cboEnvName->findText(QStringLiteral("Mine")), -1);
+
+    // Change overwrites the stored record of the name, in the letters shown.
+    window.cboEnvName->setEditText(QStringLiteral("MINE"));
+    window.txtDepth[1]->setText(QStringLiteral("1700"));
+    WhenModalOpens([] {
+        WhenModalOpens([] {
+            EXPECT_EQ(Form<frmDbOpEnv>().lblTitle->text(), QStringLiteral("Database Change"));
+            Form<frmDbOpEnv>().cmdDB_OK->click();
+        });
+        Form<frmDBMessage>().cmdDBMess1->click();
+    });
+    window.cmdSave_Click();
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("MINE"));
+    EXPECT_EQ(window.cboEnvName->findText(QStringLiteral("Mine"), Qt::MatchCaseSensitive), -1);
+    EXPECT_EQ(window.txtDepth[1]->text(), QStringLiteral("1700"));
+    EXPECT_EQ(SqlFile(dbPath).Dump().size(), 5u);
+    EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(EnvRecordTest, HelpGreysTheStripUntilTheViewerCloses)
+{
+    frmEnvProp& window = OpenWindow();
+    WhenModalOpens([] {
+        EXPECT_EQ(Model().HelpTopic, "ENVPROP");
+        EXPECT_EQ(BackColour(Form<frmEnvProp>().lblTitle), TitleGreyColour);
+        Form<frmHelp3>().cmdClose->click();
+    });
+    window.cmdEP_Help_Click();
+    EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+    EXPECT_EQ(Model().HelpTopic, "");
 }
 }  // namespace

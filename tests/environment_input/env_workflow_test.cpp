@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "chemical_input/frmChemProp.h"
 #include "database_ops/frmDbOpEnv.h"
 #include "env_test_support.h"
 #include "environment_input/frmNewEP.h"
 #include "model/model_fixtures.h"
+#include "numtext/number_text.h"
 #include "platform/data_control.h"
 
 namespace {
@@ -188,5 +190,41 @@ TEST_F(EnvWorkflowTest, NewEnvironmentIsHandedOverAsTyped)
     EXPECT_EQ(window.txtDepth[2]->text(), QStringLiteral("0"));
     EXPECT_FALSE(window.txtDepth[2]->isEnabled());
     EXPECT_FALSE(window.txtDepth[4]->isEnabled());
+}
+}  // namespace
+
+namespace {
+// The whole road with the real chemical window: the air density that its OK
+// computes is what the environment window shows and hands to the model.
+TEST_F(EnvWindowTest, ChemicalThenEachReferenceEnvironmentThenCompute)
+{
+    frmMain& main = Form<frmMain>();
+    main.Report(WorkflowEvent::IdAccepted);
+    WhenModalOpens([] {
+        frmChemProp& chemical = Form<frmChemProp>();
+        chemical.cboChemName->setEditText(QStringLiteral("Benzene"));
+        chemical.cboChemName_Click();
+        chemical.cmdCPOK->click();
+    });
+    main.cmdChemP_Click();
+    ASSERT_TRUE(main.workflow().chemicalChecked());
+    const float airDensity = Model().PhaseDensity[Air][PhaseAir];
+    for (const QString& name : ReferenceEnvironmentNames()) {
+        SCOPED_TRACE(name.toStdString());
+        WhenModalOpens([name, airDensity] {
+            frmEnvProp& window = Form<frmEnvProp>();
+            EXPECT_EQ(window.lblAirDens[1]->text().toStdString(), FormatPattern(airDensity, "#.###"));
+            window.cboEnvName->setEditText(name);
+            window.cboEnvName_Click();
+            window.cmdEP_OK->click();
+        });
+        main.cmdEnvP_Click();
+        EXPECT_EQ(Model().EnvName, name.toStdString());
+        EXPECT_EQ(Model().PhaseDensity[Soil][PhaseAir], airDensity);
+        main.cmdRunSm_Click();
+        EXPECT_TRUE(main.workflow().outputsEnabled());
+        EXPECT_GT(Model().TotalAmountMol[EmitToAir], 0);
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 }  // namespace

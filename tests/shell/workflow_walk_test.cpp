@@ -8,6 +8,7 @@
 #include <set>
 
 #include "chemical_input/frmChemProp.h"
+#include "environment_input/frmEnvProp.h"
 #include "model/model_fixtures.h"
 #include "shell/frmMain.h"
 #include "shell/frmUseID.h"
@@ -106,8 +107,12 @@ TEST_F(WorkflowWalk, EachEventLeavesTheStatesTheUserExpects)
              QTest::mouseClick(main.cmdChemP, Qt::LeftButton);
          },
          Ready, Mark::Check, true, true, "cmdEnvP"},
-        {"environmental properties opened again", [&] { QTest::mouseClick(main.cmdEnvP, Qt::LeftButton); }, Ready,
-         Mark::Check, true, true, "cmdEnvP"},
+        {"environmental properties opened again, Cancel",
+         [&] {
+             WhenModalOpens([] { Form<frmEnvProp>().cmdEP_Canc->click(); });
+             QTest::mouseClick(main.cmdEnvP, Qt::LeftButton);
+         },
+         Ready, Mark::Check, true, true, "cmdEnvP"},
         {"Compute a third time", [&] { QTest::mouseClick(main.cmdRunSm, Qt::LeftButton); }, Computed, Mark::Check,
          true, true, "cmdChemParam"},
         {"New Simulation, Cancel",
