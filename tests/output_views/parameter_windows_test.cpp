@@ -132,6 +132,9 @@ TEST_F(EnvironmentParameters, EveryPageShowsItsModelCells)
               "Temperature   " + Resolve(D("EnvTempC")) + " \u00B0C,  " + Resolve(D("EnvTempK")) + " K");
     ExpectGrid(*window.grdEnvProp, ex::EnvProp());
     ExpectGrid(*window.grdAreaFractVeg, {{"Area fraction of vegetation in soil", V("VegetationAreaFraction")}, {"", ""}});
+    // Like the other tables, not a white box on the grey page.
+    EXPECT_EQ(window.grdAreaFractVeg->palette().color(QPalette::Base).name(),
+              window.palette().color(QPalette::Button).name());
     ExpectGrid(*window.grdOC, {{"Suspended Particles", V("OrganicCarbon", 5)},
                                {"Soil Solids", V("OrganicCarbon", 3)},
                                {"Sediment Solids", V("OrganicCarbon", 4)},
