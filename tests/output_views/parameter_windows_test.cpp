@@ -9,6 +9,7 @@
 #include "output_views/frmEnvParam.h"
 #include "output_views_test.h"
 #include "parameters_expected.h"
+#include "platform/twips.h"
 
 namespace {
 namespace ex = parameters_expected;
@@ -117,6 +118,31 @@ TEST_F(ChemicalParameters, AnUnknownTypeShowsTheNameAndEmptyGridsAndOkStillMoves
     window.cmdCP_OK->click();
     EXPECT_FALSE(IsLoaded<frmChemPara>());
     EXPECT_EQ(FocusName(main), "cmdEnvParam");
+}
+
+// The tables' places count from the tab control's top, tab strip included.
+TEST_F(ChemicalParameters, TablesStandWhereTheirPlacesSay)
+{
+    struct Placed {
+        int type;
+        QTabWidget* frmChemPara::* tabs;
+        FlexGrid* frmChemPara::* grid;
+        int left;
+        int top;
+    };
+    for (const Placed& p : {Placed{1, &frmChemPara::tabType1, &frmChemPara::grdKow, 1920, 3120},
+                            Placed{1, &frmChemPara::tabType1, &frmChemPara::grdHalfLives, 600, 840},
+                            Placed{2, &frmChemPara::tabType23, &frmChemPara::grdPartCoefT23, 1560, 1800}}) {
+        FingerprintState(Model(), p.type);
+        frmChemPara& window = Form<frmChemPara>();
+        QTabWidget& tabs = *(window.*p.tabs);
+        FlexGrid& grid = *(window.*p.grid);
+        SCOPED_TRACE(Text(grid.objectName()));
+        window.show();
+        tabs.setCurrentWidget(grid.parentWidget());
+        EXPECT_EQ(grid.mapTo(&tabs, QPoint(0, 0)), QPoint(Twips(p.left), Twips(p.top)));
+        Unload<frmChemPara>();
+    }
 }
 
 class EnvironmentParameters : public ModelGuiTest {};
