@@ -34,6 +34,11 @@ QWidget* AddTabPage(QTabWidget* tabs, const QString& caption)
     return page;
 }
 
+void SetTabHeight(QTabWidget* tabs, int twips)
+{
+    tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(Twips(twips)));
+}
+
 void PlaceOnTab(QWidget* control, const QTabWidget* tabs, TwipsBox box)
 {
     const QPoint offset = PageOffset(tabs);

@@ -2,6 +2,7 @@
 // cell, the layout by chemical type and the hours/days switches.
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "output_views/flex_grid.h"
@@ -120,8 +121,9 @@ TEST_F(ChemicalParameters, AnUnknownTypeShowsTheNameAndEmptyGridsAndOkStillMoves
     EXPECT_EQ(FocusName(main), "cmdEnvParam");
 }
 
-// The tables' places count from the tab control's top, tab strip included.
-TEST_F(ChemicalParameters, TablesStandWhereTheirPlacesSay)
+// The tall tab strips must not push the tables off their places, which count
+// from the tab control's top.
+TEST_F(ChemicalParameters, TabStripsAreTallAndTheTablesKeepTheirPlaces)
 {
     struct Placed {
         int type;
@@ -140,6 +142,7 @@ TEST_F(ChemicalParameters, TablesStandWhereTheirPlacesSay)
         SCOPED_TRACE(Text(grid.objectName()));
         window.show();
         tabs.setCurrentWidget(grid.parentWidget());
+        EXPECT_EQ(tabs.tabBar()->height(), Twips(520));
         EXPECT_EQ(grid.mapTo(&tabs, QPoint(0, 0)), QPoint(Twips(p.left), Twips(p.top)));
         Unload<frmChemPara>();
     }
