@@ -97,6 +97,7 @@ frmChemPara::frmChemPara()
     lblChemName->setTextFormat(Qt::PlainText);
 
     tabType1 = MakeControl<QTabWidget>(this, "tabType1", {120, 960, 8430, 4830});
+    SetTabHeight(tabType1, 520);
     QWidget* properties1 = AddTabPage(tabType1, QStringLiteral("Ch&emical Properties"));
     QWidget* partition1 = AddTabPage(tabType1, QStringLiteral("Par&tition Coefficients"));
     QWidget* halfLives1 = AddTabPage(tabType1, QStringLiteral("Half-lives"));
@@ -116,6 +117,7 @@ frmChemPara::frmChemPara()
     optTime[1] = MakeOption(frTime, "optTime", 1, QStringLiteral(" days"), {120, 360, 735, 255});
 
     tabType23 = MakeControl<QTabWidget>(this, "tabType23", {120, 960, 8430, 4830});
+    SetTabHeight(tabType23, 520);
     QWidget* properties23 = AddTabPage(tabType23, QStringLiteral("Ch&emical Properties"));
     QWidget* halfLives23 = AddTabPage(tabType23, QStringLiteral("Half-lives"));
     grdChemPropT23 = MakeGrid(properties23, "grdChemPropT23", 0, 0);

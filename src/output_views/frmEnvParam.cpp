@@ -116,6 +116,8 @@ frmEnvParam::frmEnvParam()
     MoveOnTab(grdEnvProp, SSTab1, 960, 450);
     grdAreaFractVeg = MakeGrid(dimensions, "grdAreaFractVeg", 0, 0);
     MoveOnTab(grdAreaFractVeg, SSTab1, 3120, 4920);
+    // The load never recolours this one, so it gets the button face here.
+    grdAreaFractVeg->SetBackColour(palette().color(QPalette::Button));
 
     frOC = MakeFrame(organic, SSTab1, "frOC", "Organic Carbon  (g/g)", {600, 720, 3615, 1455});
     grdOC = MakeGrid(frOC, "grdOC", 360, 360);

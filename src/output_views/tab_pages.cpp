@@ -1,16 +1,29 @@
 #include "output_views/tab_pages.h"
 
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 #include "platform/twips.h"
 
 namespace {
-// Where a page's top-left corner lies inside its tab control: below the tab
-// strip, inside the page frame.
+// Reads the tab control's style option, which it keeps to itself.
+struct TabFrameReader : QTabWidget {
+    static QStyleOptionTabWidgetFrame Read(const QTabWidget* tabs)
+    {
+        QStyleOptionTabWidgetFrame option;
+        (tabs->*(&TabFrameReader::initStyleOption))(&option);
+        return option;
+    }
+};
+
+// Where a page's top-left corner lies inside its tab control: the page area
+// that the control's style leaves below the tab strip, worked out as the
+// control lays itself out when shown (it does not while hidden).
 QPoint PageOffset(const QTabWidget* tabs)
 {
-    constexpr int frame = 2;
-    return QPoint(frame, tabs->tabBar()->sizeHint().height() + frame);
+    const QStyleOptionTabWidgetFrame option = TabFrameReader::Read(tabs);
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).topLeft();
 }
 }  // namespace
 
@@ -19,6 +32,11 @@ QWidget* AddTabPage(QTabWidget* tabs, const QString& caption)
     auto* page = new QWidget();
     tabs->addTab(page, caption);
     return page;
+}
+
+void SetTabHeight(QTabWidget* tabs, int twips)
+{
+    tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(Twips(twips)));
 }
 
 void PlaceOnTab(QWidget* control, const QTabWidget* tabs, TwipsBox box)

@@ -2,6 +2,7 @@
 // cell, the layout by chemical type and the hours/days switches.
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "output_views/flex_grid.h"
@@ -9,6 +10,7 @@
 #include "output_views/frmEnvParam.h"
 #include "output_views_test.h"
 #include "parameters_expected.h"
+#include "platform/twips.h"
 
 namespace {
 namespace ex = parameters_expected;
@@ -119,6 +121,33 @@ TEST_F(ChemicalParameters, AnUnknownTypeShowsTheNameAndEmptyGridsAndOkStillMoves
     EXPECT_EQ(FocusName(main), "cmdEnvParam");
 }
 
+// The tall tab strips must not push the tables off their places, which count
+// from the tab control's top.
+TEST_F(ChemicalParameters, TabStripsAreTallAndTheTablesKeepTheirPlaces)
+{
+    struct Placed {
+        int type;
+        QTabWidget* frmChemPara::* tabs;
+        FlexGrid* frmChemPara::* grid;
+        int left;
+        int top;
+    };
+    for (const Placed& p : {Placed{1, &frmChemPara::tabType1, &frmChemPara::grdKow, 1920, 3120},
+                            Placed{1, &frmChemPara::tabType1, &frmChemPara::grdHalfLives, 600, 840},
+                            Placed{2, &frmChemPara::tabType23, &frmChemPara::grdPartCoefT23, 1560, 1800}}) {
+        FingerprintState(Model(), p.type);
+        frmChemPara& window = Form<frmChemPara>();
+        QTabWidget& tabs = *(window.*p.tabs);
+        FlexGrid& grid = *(window.*p.grid);
+        SCOPED_TRACE(Text(grid.objectName()));
+        window.show();
+        tabs.setCurrentWidget(grid.parentWidget());
+        EXPECT_EQ(tabs.tabBar()->height(), Twips(520));
+        EXPECT_EQ(grid.mapTo(&tabs, QPoint(0, 0)), QPoint(Twips(p.left), Twips(p.top)));
+        Unload<frmChemPara>();
+    }
+}
+
 class EnvironmentParameters : public ModelGuiTest {};
 
 TEST_F(EnvironmentParameters, EveryPageShowsItsModelCells)
@@ -132,6 +161,9 @@ TEST_F(EnvironmentParameters, EveryPageShowsItsModelCells)
               "Temperature   " + Resolve(D("EnvTempC")) + " \u00B0C,  " + Resolve(D("EnvTempK")) + " K");
     ExpectGrid(*window.grdEnvProp, ex::EnvProp());
     ExpectGrid(*window.grdAreaFractVeg, {{"Area fraction of vegetation in soil", V("VegetationAreaFraction")}, {"", ""}});
+    // Like the other tables, not a white box on the grey page.
+    EXPECT_EQ(window.grdAreaFractVeg->palette().color(QPalette::Base).name(),
+              window.palette().color(QPalette::Button).name());
     ExpectGrid(*window.grdOC, {{"Suspended Particles", V("OrganicCarbon", 5)},
                                {"Soil Solids", V("OrganicCarbon", 3)},
                                {"Sediment Solids", V("OrganicCarbon", 4)},
