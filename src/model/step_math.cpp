@@ -2,8 +2,8 @@
 
 #include "model/steps.h"
 
-ModelRunError::ModelRunError(std::string step, const std::string& reason)
-    : std::runtime_error(step + ": " + reason), step_(std::move(step))
+ModelRunError::ModelRunError(std::string step, std::string reason)
+    : std::runtime_error(step + ": " + reason), step_(std::move(step)), reason_(std::move(reason))
 {
 }
 

@@ -256,6 +256,7 @@ void frmMain::cmdEnvP_Click()
 void frmMain::cmdRunSm_Click()
 {
     std::string failure;
+    std::string inputToCheck = "Check the chemical's and the environment's properties.";
     {
         HourglassGuard hourglass;
         // The outputs open only on a run that completed: a failed step leaves
@@ -264,6 +265,9 @@ void frmMain::cmdRunSm_Click()
             RunModel(Model());
             ConvertTimeUnits(Model());
             CalcDisplayUnits(Model());
+        } catch (const ModelRunError& error) {
+            failure = error.what();
+            inputToCheck = InputToCheck(error);
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -275,7 +279,7 @@ void frmMain::cmdRunSm_Click()
         }
     }
     if (!failure.empty()) {
-        Model().MsgAnswer = std::to_string(MsgBox(ComputeFailedPrompt(failure), vbOKOnly + vbExclamation,
+        Model().MsgAnswer = std::to_string(MsgBox(ComputeFailedPrompt(inputToCheck, failure), vbOKOnly + vbExclamation,
                                                   ComputeFailedTitle));
         Report(WorkflowEvent::ComputeFailed);
     }

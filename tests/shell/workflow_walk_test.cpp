@@ -169,6 +169,9 @@ TEST_F(WorkflowWalk, AFailedRunSaysWhatFailedAndKeepsTheOutputsClosed)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Compute");
     EXPECT_NE(boxes[0].prompt.find("CalcReaction"), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("Check the chemical's half-lives and the environment's temperature."),
+              std::string::npos)
+        << boxes[0].prompt;
     EXPECT_EQ(boxes[0].style, vbOKOnly + vbExclamation);
     for (const std::string& name : Outputs) {
         EXPECT_FALSE(main.findChild<QWidget*>(QString::fromStdString(name))->isEnabled()) << name;
