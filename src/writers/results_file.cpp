@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kesmo_version.h"
 #include "numtext/number_text.h"
 #include "writers/latin1_text.h"
 
@@ -151,7 +152,7 @@ private:
 void ResultsFileWriter::header()
 {
     line() << "Kesmo MODEL";
-    line() << "Version 3.00";
+    line() << KesmoVersionLine;
     line() << "Released September 2003.";
     empty();
     line() << "Simulation ID:," << m.SimID;
