@@ -35,6 +35,7 @@ frmAbout::frmAbout()
     // No caption and no close box: Close is the way out.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(Twips(6915), Twips(5955));
+    setThinBorder(true);
     setFont(FormFont(8.25));
 
     Frame1 = new QGroupBox(this);

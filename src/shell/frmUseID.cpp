@@ -27,6 +27,7 @@ frmUseID::frmUseID()
     // No title bar and no close box: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(Twips(5100), Twips(2880));
+    setThinBorder(true);
     setFont(FormFont(8.25));
 
     lblUseID = Named(new QLabel(QStringLiteral("Simulation ID"), this), "lblUseID");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kesmo_version.h"
@@ -651,4 +652,19 @@ void ResultsFileWriter::intermediaTransport(int s)
 std::string ResultsFileText(const ModelState& m, const SaveTimestamp& when)
 {
     return ResultsFileWriter(m, when).write();
+}
+
+std::vector<std::string> TextsLosingCharacters(const ModelState& m)
+{
+    const std::pair<const std::string*, const char*> texts[] = {
+        {&m.SimID, "the simulation ID"},
+        {&m.SimComment, "the comment"},
+        {&m.ChemName, "the chemical name"},
+        {&m.EnvName, "the environment name"},
+    };
+    std::vector<std::string> losing;
+    for (const auto& [text, name] : texts) {
+        if (!Latin1Holds(*text)) losing.emplace_back(name);
+    }
+    return losing;
 }
