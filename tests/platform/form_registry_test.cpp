@@ -65,6 +65,7 @@ TEST_F(FormRegistryUnload, ModalWindowIsOwnedByItsOpenerWhileUp)
     KForm& opener = Form<frmOwnerProbe>();
     opener.setWindowFlags(Qt::Window);
     opener.show();
+    opener.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
     KForm& dialog = Form<frmRegistryProbe>();
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint);

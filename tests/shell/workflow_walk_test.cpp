@@ -164,6 +164,7 @@ TEST_F(WorkflowWalk, AFailedRunSaysWhatFailedAndKeepsTheOutputsClosed)
     // A zero soil half-life divides by zero in the reaction step; the earlier
     // run's outputs must not stay open over the half-written results.
     Model().HalfLife[Soil] = 0;
+    answers.push_back(vbOK);
     QTest::mouseClick(main.cmdRunSm, Qt::LeftButton);
 
     ASSERT_EQ(boxes.size(), 1u);
