@@ -319,8 +319,9 @@ void frmMain::cmdNewSm_Click()
     Model().SimComment.clear();
     workflow_.Apply(WorkflowEvent::NewSimulation);
     ShowWorkflow();
+    Unload<frmUseID>();
     // By name: the later input windows need not be known here to be unloaded.
-    for (const char* input : {"frmUseID", "frmChemProp", "frmEnvProp", "frmPrint"}) {
+    for (const char* input : {"frmChemProp", "frmEnvProp", "frmPrint"}) {
         FormRegistry::unload(input);
     }
     Report(WorkflowEvent::NewSimulation);
