@@ -1,10 +1,12 @@
 #include "numtext/number_text.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <stdexcept>
@@ -320,8 +322,22 @@ std::optional<std::string> FastSingleText(float value)
         ++exponent;
     }
 
+    // The seven digits by pairs: fewer divisions in the model's hot path.
+    static constexpr auto DigitPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+    const auto high = static_cast<std::uint32_t>(digits) / 10000;  // 100 to 999
+    const auto low = static_cast<std::uint32_t>(digits) % 10000;
     char d[SingleDigits];
-    for (int i = SingleDigits - 1; i >= 0; --i, digits /= 10) d[i] = static_cast<char>('0' + digits % 10);
+    d[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(d + 1, &DigitPairs[2 * (high % 100)], 2);
+    std::memcpy(d + 3, &DigitPairs[2 * (low / 100)], 2);
+    std::memcpy(d + 5, &DigitPairs[2 * (low % 100)], 2);
     int used = SingleDigits;
     while (used > 1 && d[used - 1] == '0') --used;
 
