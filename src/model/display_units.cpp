@@ -15,8 +15,12 @@ void ConvertTimeUnits(ModelState& m)
     }
     const int sc = m.ScenarioIndex;
     m.PersistenceDays[sc] = s.f(double(m.PersistenceHours[sc]) / HoursPerDay);
-    for (const auto& [from, to] : IntermediaLinks) {
-        m.TransferHalfTimeDays[from][to] = DefaultText(s.f(double(m.TransferHalfTime[from][to]) / HoursPerDay));
+    // The transfer half-times do not depend on the scenario: the first one
+    // writes their texts.
+    if (sc == EmitToAir) {
+        for (const auto& [from, to] : IntermediaLinks) {
+            m.TransferHalfTimeDays[from][to] = DefaultText(s.f(double(m.TransferHalfTime[from][to]) / HoursPerDay));
+        }
     }
     for (int k = 1; k <= 13; ++k) {
         m.TransportVelocityYear[k] = s.d(m.TransportVelocity[k] * HoursPerYear);

@@ -20,7 +20,7 @@ void RunModel(ModelState& m)
     const StepMath s("RunModel");
     // Checked before anything is written: an unknown type has no Z values.
     if (m.ChemType != 1 && m.ChemType != 2 && m.ChemType != 3) {
-        s.fail("the chemical type is not 1, 2 or 3");
+        s.fail(UnknownTypeReason);
     }
 
     m.EnvTempK = s.f(double(m.EnvTempC) + KelvinOffset);

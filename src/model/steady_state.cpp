@@ -8,7 +8,7 @@ void RequireLossFromAir(const ModelState& m, const StepMath& s)
 {
     // Nothing leaves air: the emission would pile up without end.
     if (m.TotalLossD[Air] == 0) {
-        s.fail("the chemical has no loss from air, so its fugacity is undefined");
+        s.fail(NoLossFromAirReason);
     }
 }
 }  // namespace

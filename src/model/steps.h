@@ -12,14 +12,26 @@
 // model does not know. what() names the step.
 class ModelRunError : public std::runtime_error {
 public:
-    ModelRunError(std::string step, const std::string& reason);
+    ModelRunError(std::string step, std::string reason);
     const std::string& step() const { return step_; }
+    const std::string& reason() const { return reason_; }
 
 private:
     std::string step_;
+    std::string reason_;
 };
 
 void RunModel(ModelState& m);
+
+// Reasons the advice below tells apart.
+inline constexpr const char* UnknownTypeReason = "the chemical type is not 1, 2 or 3";
+// A solution's reason when nothing leaves air.
+inline constexpr const char* NoLossFromAirReason = "the chemical has no loss from air, so its fugacity is undefined";
+
+// What the user should look at after a failed run, as one sentence, e.g.
+// "The chemical has no loss from air: check its half-lives and the
+// environment's transport velocities."
+std::string InputToCheck(const ModelRunError& error);
 
 void PartitionType1(ModelState& m);
 void PartitionType2(ModelState& m);

@@ -1,8 +1,14 @@
 #include "numtext/number_text.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -273,6 +279,101 @@ std::string GeneralText(Real value, int significantDigits)
 constexpr int SingleDigits = 7;
 constexpr int DoubleDigits = 15;
 
+// A single-precision value's default text without the general conversion's
+// arbitrary-precision path, which dominates a model run. The float is exact
+// in double and the powers of ten up to 1e22 are exact, so scaling the value
+// to seven integer digits rounds once, by at most a few billionths; only
+// when the scaled value lies next to a half does that rounding matter, and
+// then the general conversion decides. Empty when it must.
+std::optional<std::string> FastSingleText(float value)
+{
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int MaxPower = 22;
+    const double x = std::fabs(static_cast<double>(value));
+    if (!(x >= 1e-15 && x < 1e22)) return std::nullopt;
+
+    // x = y x 10^(exponent - 6) with y in [1e6, 1e7); the binary exponent
+    // gives the decimal one to within one.
+    const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff) - 1023;
+    int exponent = (binaryExponent * 78913) >> 18;  // floor(binaryExponent x log10(2))
+    double y = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = SingleDigits - 1 - exponent;
+        if (scale > MaxPower || -scale > MaxPower) return std::nullopt;
+        y = scale >= 0 ? x * PowersOfTen[scale] : x / PowersOfTen[-scale];
+        if (y < 1e6) {
+            --exponent;
+        } else if (y >= 1e7) {
+            ++exponent;
+        } else {
+            break;
+        }
+    }
+    if (!(y >= 1e6 && y < 1e7)) return std::nullopt;
+
+    const auto whole = static_cast<std::int32_t>(y);
+    const double fraction = y - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6) return std::nullopt;
+    auto digits = whole + (fraction > 0.5 ? 1 : 0);
+    if (digits == 10'000'000) {  // 9999999.6 became 10000000
+        digits = 1'000'000;
+        ++exponent;
+    }
+
+    // The seven digits by pairs: fewer divisions in the model's hot path.
+    static constexpr auto DigitPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+    const auto high = static_cast<std::uint32_t>(digits) / 10000;  // 100 to 999
+    const auto low = static_cast<std::uint32_t>(digits) % 10000;
+    char d[SingleDigits];
+    d[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(d + 1, &DigitPairs[2 * (high % 100)], 2);
+    std::memcpy(d + 3, &DigitPairs[2 * (low / 100)], 2);
+    std::memcpy(d + 5, &DigitPairs[2 * (low % 100)], 2);
+    int used = SingleDigits;
+    while (used > 1 && d[used - 1] == '0') --used;
+
+    char text[32];
+    char* out = text;
+    const auto put = [&out](const char* from, const char* to) {
+        while (from != to) *out++ = *from++;
+    };
+    if (value < 0) *out++ = '-';
+    if (exponent < -4 || exponent >= SingleDigits) {
+        *out++ = d[0];
+        if (used > 1) {
+            *out++ = '.';
+            put(d + 1, d + used);
+        }
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        *out++ = static_cast<char>('0' + magnitude / 10);
+        *out++ = static_cast<char>('0' + magnitude % 10);
+    } else if (exponent >= 0) {
+        const int integerDigits = exponent + 1;
+        put(d, d + integerDigits);
+        if (used > integerDigits) {
+            *out++ = '.';
+            put(d + integerDigits, d + used);
+        }
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = 0; i < -exponent - 1; ++i) *out++ = '0';
+        put(d, d + used);
+    }
+    return std::string(text, out);
+}
+
 }  // namespace
 
 std::optional<double> LeadingNumber(std::string_view text)
@@ -340,6 +441,8 @@ std::string FormatPattern(float value, std::string_view pattern)
 
 std::string DefaultText(float value)
 {
+    if (value == 0) return "0";
+    if (auto fast = FastSingleText(value)) return *std::move(fast);
     return GeneralText(value, SingleDigits);
 }
 

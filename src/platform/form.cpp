@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <map>
 
@@ -22,7 +24,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide) {
+        // A spontaneous hide is the desktop's (the owner was minimised): the
+        // window comes back with its owner, so the modal wait goes on.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
             loop_->quit();
         }
         return false;
@@ -58,6 +62,7 @@ void KForm::ShowModal()
     // no owner that the desktop would reactivate by itself.
     QPointer<QWidget> previous = QApplication::activeWindow();
     QPointer<KForm> self(this);
+    takeOwner(previous);
     setModal(true);
     show();
     raise();
@@ -72,9 +77,93 @@ void KForm::ShowModal()
     }
     if (self) {
         delete watcher;
+        if (!isVisible()) {
+            releaseOwner();
+        }
     }
     if (previous && previous != self && previous->isVisible()) {
         previous->activateWindow();
+    }
+}
+
+void KForm::takeOwner(QWidget* owner)
+{
+    owner = owner ? owner->window() : nullptr;
+    // A hidden window may be on its way out (an unloaded one lingers until
+    // the event loop destroys it) and would take this one with it.
+    if (owner == nullptr || !owner->isVisible() || owner == this || isAncestorOf(owner) || parentWidget() == owner) {
+        return;
+    }
+    // setParent resets the flags and the place of a top-level window.
+    const QPoint place = pos();
+    Qt::WindowFlags flags = windowFlags();
+    if (!(flags & Qt::Window)) {
+        flags |= Qt::Dialog;
+    }
+    flags &= ~Qt::WindowMinimizeButtonHint;
+    setParent(owner, flags);
+    move(place);
+    modalOwner_ = owner;
+}
+
+void KForm::releaseOwner()
+{
+    if (modalOwner_ == nullptr || parentWidget() != modalOwner_) {
+        return;
+    }
+    const QPoint place = pos();
+    setParent(nullptr, windowFlags());
+    move(place);
+    modalOwner_ = nullptr;
+}
+
+namespace {
+// Drawn above the window's controls (a title strip reaches the edge), and
+// transparent to the mouse.
+class ThinBorder : public QWidget {
+public:
+    explicit ThinBorder(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("thinBorder"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        window->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::ChildAdded) {
+            fit();
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    void fit()
+    {
+        setGeometry(parentWidget()->rect());
+        raise();
+    }
+};
+}  // namespace
+
+void KForm::setThinBorder(bool on)
+{
+    thinBorder_ = on;
+    auto* border = findChild<QWidget*>(QStringLiteral("thinBorder"), Qt::FindDirectChildrenOnly);
+    if (on && border == nullptr) {
+        (new ThinBorder(this))->show();
+    } else if (!on && border != nullptr) {
+        delete border;
     }
 }
 

@@ -26,7 +26,14 @@ public:
     QAbstractButton* cancelButton() const { return cancelButton_; }
 
     // Shows the window modally and returns when it is hidden or unloaded.
+    // While it is up, the window that was active owns it: it stays above
+    // that window, has no minimise button and goes and comes back with it.
     void ShowModal();
+
+    // A captionless dialog's thin fixed border, drawn round the client area
+    // (a frameless window has none of the desktop's).
+    void setThinBorder(bool on);
+    bool hasThinBorder() const { return thinBorder_; }
 
     // Places the window's client area in twips (1 twip = 1/15 px at 96 dpi).
     void setTwipsGeometry(int left, int top, int width, int height);
@@ -44,7 +51,14 @@ protected:
 
 private:
     friend class FormRegistry;
+    void takeOwner(QWidget* owner);
+    void releaseOwner();
+
     std::string formName_;
+    bool thinBorder_ = false;
+    // The owner ShowModal gave the window, released when it ends, so that a
+    // window kept loaded outlives a window that opened it.
+    QPointer<QWidget> modalOwner_;
     QPointer<QAbstractButton> cancelButton_;
 };
 

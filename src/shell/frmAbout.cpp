@@ -6,6 +6,7 @@
 #include "model/model.h"
 #include "platform/command_button.h"
 #include "platform/form_font.h"
+#include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
@@ -35,11 +36,10 @@ frmAbout::frmAbout()
     // No caption and no close box: Close is the way out.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(Twips(6915), Twips(5955));
+    setThinBorder(true);
     setFont(FormFont(8.25));
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(Frame1, 480, 240, 5895, 5175);
+    Frame1 = MakeControl<QGroupBox>(this, "Frame1", {480, 240, 5895, 5175});
 
     imgIcon = MakeCentredLabel(Frame1, "imgIcon", {1680, 360, 495, 495});
     imgIcon->setScaledContents(true);
@@ -52,17 +52,12 @@ frmAbout::frmAbout()
     Label3->setFont(FormFont(9.75, true));
     Label7 = MakeCentredLabel(Frame1, "Label7", {600, 1680, 4695, 615});
 
-    CmdNFeat = new CommandButton(QStringLiteral("New Features"), Frame1);
-    CmdNFeat->setObjectName(QStringLiteral("CmdNFeat"));
-    PlaceTwips(CmdNFeat, 2280, 2210, 1335, 375);
+    CmdNFeat = MakeButton(Frame1, "CmdNFeat", QStringLiteral("New Features"), {2280, 2210, 1335, 375}, font());
 
     Label4 = MakeCentredLabel(Frame1, "Label4", {240, 2640, 5415, 975});
     Label5 = MakeCentredLabel(Frame1, "Label5", {840, 3720, 4215, 1335});
 
-    cmdClose = new CommandButton(QStringLiteral("C&lose"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    PlaceTwips(cmdClose, 3000, 5520, 855, 375);
-    cmdClose->setFont(FormFont(9.75, true));
+    cmdClose = MakeButton(this, "cmdClose", QStringLiteral("C&lose"), {3000, 5520, 855, 375}, FormFont(9.75, true));
     cmdClose->setDefault(true);
 
     connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);

@@ -2,10 +2,10 @@
 // and prints it.
 #pragma once
 
+#include "platform/command_button.h"
 #include "platform/form.h"
 
 class QLabel;
-class QPushButton;
 class QTextBrowser;
 
 class frmCalcs : public KForm {
@@ -20,6 +20,6 @@ public:
 
     QLabel* Label1;
     QTextBrowser* RichTextBox1;
-    QPushButton* cmdClose;
-    QPushButton* cmdPrint;
+    CommandButton* cmdClose;
+    CommandButton* cmdPrint;
 };

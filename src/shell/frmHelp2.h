@@ -2,17 +2,12 @@
 // It shows the document of the key in HelpTopic (help_keys.h).
 #pragma once
 
-#include "platform/form.h"
+#include "shell/help_viewer_form.h"
 
-class QLabel;
-class QPushButton;
-class QTextBrowser;
-
-class frmHelp2 : public KForm {
+class frmHelp2 : public HelpViewerForm {
     Q_OBJECT
 public:
     frmHelp2();
-    void Form_Load() override;
 
     // Title and document of the key in HelpTopic; an unknown key shows nothing.
     void SetFile();
@@ -20,7 +15,5 @@ public:
     void ResetColour();
     void Command1_Click();
 
-    QLabel* Label1;
-    QTextBrowser* RichTextBox1;
-    QPushButton* Command1;
+    CommandButton* Command1;
 };

@@ -1,29 +1,16 @@
 #include "shell/frmHelpMain.h"
 
-#include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 
 #include "model/model.h"
 #include "platform/msgbox.h"
-#include "platform/hourglass.h"
-#include "shell/help_viewer_parts.h"
 
 frmHelpMain::frmHelpMain()
+    : HelpViewerForm(HelpViewer::Database,
+                     {8895, 6195, {0, 0, 8910, 255}, 9.75, {0, 240, 8910, 5280}, "Command1", {3945, 5685, 855, 375}, 9.75})
 {
-    MakeFixedDialog(this, QStringLiteral("Help"), 8895, 6195);
-    Label1 = AddTitleStrip(this, 0, 0, 8910, 255, 9.75);
-    RichTextBox1 = AddDocumentBox(this, 0, 240, 8910, 5280);
-    Command1 = AddButton(this, "Command1", QStringLiteral("C&lose"), 3945, 5685, 855, 375, 9.75);
-    Command1->setDefault(true);
+    Command1 = closeButton();
     connect(Command1, &QPushButton::clicked, this, &frmHelpMain::Command1_Click);
-}
-
-void frmHelpMain::Form_Load()
-{
-    HourglassGuard hourglass;
-    CentreOnScreen();
-    LoadFile();
 }
 
 void frmHelpMain::LoadFile()
@@ -33,13 +20,13 @@ void frmHelpMain::LoadFile()
         MsgBox("error in LoadFile of frmHelpMain - for database messaging", vbOKOnly, "Kesmo");
         return;
     }
-    ShowHelpKey(HelpViewer::Database, Label1, RichTextBox1);
+    showDocument();
 }
 
-void frmHelpMain::ResetTitle() { RestoreCallerStrip(HelpViewer::Database); }
+void frmHelpMain::ResetTitle() { restoreCaller(); }
 
 void frmHelpMain::Command1_Click()
 {
     ResetTitle();
-    EndHelpViewer(this);
+    endViewer();
 }

@@ -2,17 +2,12 @@
 // environment version of the document of the key in HelpTopic, by RecordKind.
 #pragma once
 
-#include "platform/form.h"
+#include "shell/help_viewer_form.h"
 
-class QLabel;
-class QPushButton;
-class QTextBrowser;
-
-class frmHelpMain : public KForm {
+class frmHelpMain : public HelpViewerForm {
     Q_OBJECT
 public:
     frmHelpMain();
-    void Form_Load() override;
 
     // Title and document of the key for the record kind; a kind that is
     // neither "Chemical" nor "Environment" is reported and shows nothing.
@@ -21,7 +16,8 @@ public:
     void ResetTitle();
     void Command1_Click();
 
-    QLabel* Label1;
-    QTextBrowser* RichTextBox1;
-    QPushButton* Command1;
+    CommandButton* Command1;
+
+private:
+    void loadDocument() override { LoadFile(); }
 };

@@ -18,6 +18,7 @@
 #include "output_views/frmResults.h"
 #include "platform/command_button.h"
 #include "platform/form_font.h"
+#include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/picture.h"
@@ -36,29 +37,22 @@
 #include "shell/workflow_texts.h"
 
 namespace {
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect twips, const QFont& font)
+CommandButton* MakeMainButton(QWidget* parent, const char* name, const char* caption, QRect twips,
+                              const QFont& font)
 {
-    auto* button = new CommandButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
-    button->setFont(font);
-    return button;
+    return MakeButton(parent, name, QString::fromUtf8(caption),
+                      TwipsBox{twips.x(), twips.y(), twips.width(), twips.height()}, font);
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, QRect twips, const QFont& font)
 {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(frame, twips.x(), twips.y(), twips.width(), twips.height());
-    frame->setFont(font);
-    return frame;
+    return MakeControl<QGroupBox>(parent, name, TwipsBox{twips.x(), twips.y(), twips.width(), twips.height()},
+                                  QString::fromUtf8(caption), font);
 }
 
 QLabel* MakePicture(QWidget* parent, const char* name, int left, int top)
 {
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(picture, left, top, 480, 480);
+    auto* picture = MakeControl<QLabel>(parent, name, TwipsBox{left, top, 480, 480});
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
 }
@@ -85,9 +79,9 @@ void frmMain::buildControls()
 
     // Created in the order of the workflow, which is also the Tab order.
     fmInputs = MakeFrame(this, "fmInputs", "MODEL INPUT", {120, 315, 3015, 5895}, frameFont);
-    cmdUseID = MakeButton(fmInputs, "cmdUseID", "Simulation ID", {720, 840, 2055, 735}, stepFont);
-    cmdChemP = MakeButton(fmInputs, "cmdChemP", "Chemical Properties", {720, 2520, 2055, 735}, stepFont);
-    cmdEnvP = MakeButton(fmInputs, "cmdEnvP", "Environmental Properties", {720, 4200, 2055, 735}, stepFont);
+    cmdUseID = MakeMainButton(fmInputs, "cmdUseID", "Simulation ID", {720, 840, 2055, 735}, stepFont);
+    cmdChemP = MakeMainButton(fmInputs, "cmdChemP", "Chemical Properties", {720, 2520, 2055, 735}, stepFont);
+    cmdEnvP = MakeMainButton(fmInputs, "cmdEnvP", "Environmental Properties", {720, 4200, 2055, 735}, stepFont);
     Image1 = MakePicture(fmInputs, "Image1", 120, 1080);
     Image2 = MakePicture(fmInputs, "Image2", 120, 2640);
     Image3 = MakePicture(fmInputs, "Image3", 120, 4320);
@@ -96,27 +90,27 @@ void frmMain::buildControls()
     Image6->hide();
     Image7->hide();
 
-    cmdRunSm = MakeButton(this, "cmdRunSm", "Compute       -->", {3375, 3045, 975, 617}, stepFont);
+    cmdRunSm = MakeMainButton(this, "cmdRunSm", "Compute       -->", {3375, 3045, 975, 617}, stepFont);
 
     fmOutpt = MakeFrame(this, "fmOutpt", "MODEL OUTPUT", {4620, 315, 2655, 5895}, frameFont);
-    cmdChemParam = MakeButton(fmOutpt, "cmdChemParam", "Chemical Parameters", {360, 780, 1935, 495}, stepFont);
-    cmdEnvParam = MakeButton(fmOutpt, "cmdEnvParam", "Environment Parameters", {360, 1800, 1935, 495}, stepFont);
-    cmdResults = MakeButton(fmOutpt, "cmdResults", "Results", {360, 2880, 1935, 495}, stepFont);
-    cmdDiag = MakeButton(fmOutpt, "cmdDiag", "Diagram", {360, 3960, 1935, 495}, stepFont);
-    cmdCharts = MakeButton(fmOutpt, "cmdCharts", "Charts", {360, 4920, 1935, 495}, stepFont);
+    cmdChemParam = MakeMainButton(fmOutpt, "cmdChemParam", "Chemical Parameters", {360, 780, 1935, 495}, stepFont);
+    cmdEnvParam = MakeMainButton(fmOutpt, "cmdEnvParam", "Environment Parameters", {360, 1800, 1935, 495}, stepFont);
+    cmdResults = MakeMainButton(fmOutpt, "cmdResults", "Results", {360, 2880, 1935, 495}, stepFont);
+    cmdDiag = MakeMainButton(fmOutpt, "cmdDiag", "Diagram", {360, 3960, 1935, 495}, stepFont);
+    cmdCharts = MakeMainButton(fmOutpt, "cmdCharts", "Charts", {360, 4920, 1935, 495}, stepFont);
 
     fmCalc = MakeFrame(this, "fmCalc", "Calculations", {7455, 370, 2055, 1005}, toolFont);
-    cmdCalcs = MakeButton(fmCalc, "cmdCalcs", "&Display", {360, 360, 1335, 375}, toolFont);
+    cmdCalcs = MakeMainButton(fmCalc, "cmdCalcs", "&Display", {360, 360, 1335, 375}, toolFont);
 
     Frame3 = MakeFrame(this, "Frame3", "Simulation Tools", {7455, 1800, 2055, 1935}, toolFont);
-    cmdNewSm = MakeButton(Frame3, "cmdNewSm", "&New Simulation", {360, 360, 1335, 375}, toolFont);
-    cmdPrint = MakeButton(Frame3, "cmdPrint", "&Print Simulation", {360, 840, 1335, 375}, toolFont);
-    cmdFile = MakeButton(Frame3, "cmdFile", "&Save To File", {360, 1320, 1335, 375}, toolFont);
+    cmdNewSm = MakeMainButton(Frame3, "cmdNewSm", "&New Simulation", {360, 360, 1335, 375}, toolFont);
+    cmdPrint = MakeMainButton(Frame3, "cmdPrint", "&Print Simulation", {360, 840, 1335, 375}, toolFont);
+    cmdFile = MakeMainButton(Frame3, "cmdFile", "&Save To File", {360, 1320, 1335, 375}, toolFont);
 
     Frame2 = MakeFrame(this, "Frame2", "Program Tools", {7455, 4275, 2055, 1935}, toolFont);
-    cmdAbout = MakeButton(Frame2, "cmdAbout", "&About...", {360, 360, 1335, 375}, toolFont);
-    cmdHelp = MakeButton(Frame2, "cmdHelp", "&Help", {360, 855, 1335, 375}, toolFont);
-    cmdQuit = MakeButton(Frame2, "cmdQuit", "&Quit", {360, 1320, 1335, 375}, toolFont);
+    cmdAbout = MakeMainButton(Frame2, "cmdAbout", "&About...", {360, 360, 1335, 375}, toolFont);
+    cmdHelp = MakeMainButton(Frame2, "cmdHelp", "&Help", {360, 855, 1335, 375}, toolFont);
+    cmdQuit = MakeMainButton(Frame2, "cmdQuit", "&Quit", {360, 1320, 1335, 375}, toolFont);
 
     connect(cmdUseID, &QPushButton::clicked, this, &frmMain::cmdUseID_Click);
     connect(cmdChemP, &QPushButton::clicked, this, &frmMain::cmdChemP_Click);
@@ -283,6 +277,7 @@ void frmMain::cmdEnvP_Click()
 void frmMain::cmdRunSm_Click()
 {
     std::string failure;
+    std::string inputToCheck = "Check the chemical's and the environment's properties.";
     {
         HourglassGuard hourglass;
         // The outputs open only on a run that completed: a failed step leaves
@@ -291,6 +286,9 @@ void frmMain::cmdRunSm_Click()
             RunModel(Model());
             ConvertTimeUnits(Model());
             CalcDisplayUnits(Model());
+        } catch (const ModelRunError& error) {
+            failure = error.what();
+            inputToCheck = InputToCheck(error);
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -302,7 +300,7 @@ void frmMain::cmdRunSm_Click()
         }
     }
     if (!failure.empty()) {
-        Model().MsgAnswer = std::to_string(MsgBox(ComputeFailedPrompt(failure), vbOKOnly + vbExclamation,
+        Model().MsgAnswer = std::to_string(MsgBox(ComputeFailedPrompt(inputToCheck, failure), vbOKOnly + vbExclamation,
                                                   ComputeFailedTitle));
         Report(WorkflowEvent::ComputeFailed);
     }
@@ -354,8 +352,9 @@ void frmMain::cmdNewSm_Click()
     Model().SimComment.clear();
     workflow_.Apply(WorkflowEvent::NewSimulation);
     ShowWorkflow();
+    Unload<frmUseID>();
     // By name: the later input windows need not be known here to be unloaded.
-    for (const char* input : {"frmUseID", "frmChemProp", "frmEnvProp", "frmPrint"}) {
+    for (const char* input : {"frmChemProp", "frmEnvProp", "frmPrint"}) {
         FormRegistry::unload(input);
     }
     Report(WorkflowEvent::NewSimulation);

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "model/model.h"
 #include "platform/hourglass.h"
@@ -16,7 +18,19 @@
 
 namespace {
 const QString SaveDialogTitle = QStringLiteral("Save Simulation Data");
+
+// "the simulation ID", "the simulation ID and the comment", "a, b and c".
+std::string LostCharactersPrompt(const std::vector<std::string>& texts)
+{
+    std::string list;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) list += i + 1 == texts.size() ? " and " : ", ";
+        list += texts[i];
+    }
+    return "The file was saved, but some characters of " + list +
+           " cannot be written in its character set (Latin-1) and were written as \"?\".";
 }
+}  // namespace
 
 void frmMain::cmdFile_Click()
 {
@@ -57,6 +71,12 @@ bool frmMain::SaveFile(const QString& path)
                                    .arg(QDir::toNativeSeparators(path), outcome.error);
         MsgBox(prompt.toStdString(), vbOKOnly + vbExclamation, SaveDialogTitle.toStdString());
         return false;
+    }
+    // The file is whole, but a spreadsheet's Latin-1 has no place for some
+    // typed characters: say which texts hold "?" instead.
+    const std::vector<std::string> losing = TextsLosingCharacters(m);
+    if (!losing.empty()) {
+        MsgBox(LostCharactersPrompt(losing), vbOKOnly + vbInformation, SaveDialogTitle.toStdString());
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "platform/form_font.h"
+#include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
@@ -18,9 +19,7 @@ frmSplash::frmSplash()
     setFixedSize(Twips(5580), Twips(3930));
     setFont(FormFont(8.25));
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(Frame1, 360, 360, 4815, 3135);
+    Frame1 = MakeControl<QGroupBox>(this, "Frame1", {360, 360, 4815, 3135});
 
     Label1 = MakeCentredLabel(Frame1, "Label1", {2040, 360, 1935, 495});
     Label1->setFont(FormFont(24, true));

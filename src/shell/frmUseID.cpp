@@ -7,55 +7,39 @@
 #include "model/model.h"
 #include "platform/command_button.h"
 #include "platform/form_font.h"
+#include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
 #include "platform/twips.h"
 #include "shell/frmHelp2.h"
 #include "shell/frmMain.h"
 
-namespace {
-template <typename T>
-T* Named(T* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-}  // namespace
-
 frmUseID::frmUseID()
 {
     // No title bar and no close box: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(Twips(5100), Twips(2880));
+    setThinBorder(true);
     setFont(FormFont(8.25));
 
-    lblUseID = Named(new QLabel(QStringLiteral("Simulation ID"), this), "lblUseID");
-    PlaceTwips(lblUseID, 0, 0, 5175, 255);
-    lblUseID->setFont(FormFont(9.75, true));
+    lblUseID = MakeControl<QLabel>(this, "lblUseID", {0, 0, 5175, 255}, QStringLiteral("Simulation ID"),
+                                   FormFont(9.75, true));
     MakeTitleStrip(lblUseID);
 
-    lblUserName = Named(new QLabel(this), "lblUserName");
-    PlaceTwips(lblUserName, 600, 380, 3855, 375);
+    lblUserName = MakeControl<QLabel>(this, "lblUserName", {600, 380, 3855, 375});
     lblUserName->setAlignment(Qt::AlignCenter);
 
-    txtUserName = Named(new QLineEdit(this), "txtUserName");
-    PlaceTwips(txtUserName, 360, 960, 4335, 285);
+    txtUserName = MakeControl<QLineEdit>(this, "txtUserName", {360, 960, 4335, 285});
 
-    Label1 = Named(new QLabel(this), "Label1");
-    PlaceTwips(Label1, 480, 1395, 4095, 330);
+    Label1 = MakeControl<QLabel>(this, "Label1", {480, 1395, 4095, 330});
     Label1->setAlignment(Qt::AlignCenter);
 
-    Text1 = Named(new QLineEdit(this), "Text1");
-    PlaceTwips(Text1, 360, 1800, 4335, 285);
+    Text1 = MakeControl<QLineEdit>(this, "Text1", {360, 1800, 4335, 285});
 
-    cmdUseOK = Named(new CommandButton(QStringLiteral("O&K"), this), "cmdUseOK");
-    PlaceTwips(cmdUseOK, 2640, 2280, 975, 375);
-    cmdUseOK->setFont(FormFont(8.25, true));
+    cmdUseOK = MakeButton(this, "cmdUseOK", QStringLiteral("O&K"), {2640, 2280, 975, 375}, FormFont(8.25, true));
     cmdUseOK->setDefault(true);
 
-    cmdHelp = Named(new CommandButton(QStringLiteral("&Help"), this), "cmdHelp");
-    PlaceTwips(cmdHelp, 3720, 2280, 975, 375);
-    cmdHelp->setFont(FormFont(8.25, true));
+    cmdHelp = MakeButton(this, "cmdHelp", QStringLiteral("&Help"), {3720, 2280, 975, 375}, FormFont(8.25, true));
 
     txtUserName->installEventFilter(this);
     Text1->installEventFilter(this);

@@ -6,15 +6,13 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
-#include "model/model.h"
 #include "platform/colours.h"
 #include "platform/form.h"
 #include "platform/form_font.h"
-#include "platform/hourglass.h"
 #include "platform/program_folder.h"
 #include "platform/rtf_reader.h"
 #include "platform/title_strip.h"
-#include "platform/twips.h"
+#include "platform/form_kit.h"
 
 void MakeFixedDialog(KForm* window, const QString& caption, int widthTwips, int heightTwips)
 {
@@ -29,9 +27,7 @@ void MakeFixedDialog(KForm* window, const QString& caption, int widthTwips, int 
 
 QLabel* AddTitleStrip(QWidget* window, int left, int top, int width, int height, double points)
 {
-    auto* label = new QLabel(window);
-    label->setObjectName("Label1");
-    PlaceTwips(label, left, top, width, height);
+    auto* label = MakeControl<QLabel>(window, "Label1", {left, top, width, height});
     MakeTitleStrip(label);
     if (points > 0) {
         label->setFont(FormFont(points, true));
@@ -41,23 +37,16 @@ QLabel* AddTitleStrip(QWidget* window, int left, int top, int width, int height,
 
 QTextBrowser* AddDocumentBox(QWidget* window, int left, int top, int width, int height)
 {
-    auto* box = new QTextBrowser(window);
-    box->setObjectName("RichTextBox1");
-    PlaceTwips(box, left, top, width, height);
+    auto* box = MakeControl<QTextBrowser>(window, "RichTextBox1", {left, top, width, height});
     box->setOpenLinks(false);
     return box;
 }
 
-QPushButton* AddButton(QWidget* window, const char* name, const QString& caption, int left, int top,
-                       int width, int height, double points)
+CommandButton* AddButton(QWidget* window, const char* name, const QString& caption, int left, int top,
+                         int width, int height, double points)
 {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(name);
-    PlaceTwips(button, left, top, width, height);
-    if (points > 0) {
-        button->setFont(FormFont(points, true));
-    }
-    return button;
+    return MakeButton(window, name, caption, {left, top, width, height},
+                      points > 0 ? FormFont(points, true) : window->font());
 }
 
 void ShowDocument(QTextBrowser* box, std::string_view relativePath)
@@ -71,27 +60,3 @@ void ShowDocument(QTextBrowser* box, std::string_view relativePath)
     box->moveCursor(QTextCursor::Start);
 }
 
-void ShowHelpKey(HelpViewer kind, QLabel* title, QTextBrowser* box)
-{
-    SetBackColour(box, QApplication::palette().color(QPalette::Base));
-    const ModelState& m = Model();
-    if (const HelpKey* row = FindHelpKey(m.HelpTopic, kind)) {
-        title->setText(QString::fromUtf8(row->title.data(), qsizetype(row->title.size())));
-        ShowDocument(box, HelpDocument(*row, m.RecordKind));
-    }
-}
-
-void RestoreCallerStrip(HelpViewer kind)
-{
-    const ModelState& m = Model();
-    if (const HelpKey* row = FindHelpKey(m.HelpTopic, kind)) {
-        HourglassGuard hourglass;
-        RestoreHelpCaller(*row, m.RecordKind);
-    }
-}
-
-void EndHelpViewer(KForm* viewer)
-{
-    viewer->UnloadLater();
-    Model().HelpTopic.clear();
-}

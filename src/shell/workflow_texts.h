@@ -14,8 +14,10 @@ inline const std::string QuitTitle = " Program Exit ";
 inline const std::string QuitPrompt = " Do you wish to exit the Kesmo Program? ";
 
 inline const std::string ComputeFailedTitle = "Compute";
-inline std::string ComputeFailedPrompt(const std::string& failure)
+// inputToCheck names what the user should look at; detail is the step that
+// stopped and why, for whoever helps the user further.
+inline std::string ComputeFailedPrompt(const std::string& inputToCheck, const std::string& detail)
 {
-    return "The model could not compute this simulation:\r\n" + failure +
-           "\r\n\r\nCheck the chemical and environmental properties and press Compute again.";
+    return "The model could not compute this simulation.\r\n\r\n" + inputToCheck +
+           "\r\n\r\nCorrect it and press Compute again.\r\n\r\n(" + detail + ")";
 }

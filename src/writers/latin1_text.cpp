@@ -49,3 +49,14 @@ std::string Latin1FromUtf8(std::string_view utf8)
     }
     return out;
 }
+
+bool Latin1Holds(std::string_view utf8)
+{
+    // Every character that cannot be held becomes one more "?".
+    const auto questionMarks = [](std::string_view text) {
+        std::size_t n = 0;
+        for (char c : text) n += c == '?';
+        return n;
+    };
+    return questionMarks(Latin1FromUtf8(utf8)) == questionMarks(utf8);
+}

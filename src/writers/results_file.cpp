@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "kesmo_version.h"
 #include "numtext/number_text.h"
 #include "writers/latin1_text.h"
 
@@ -151,7 +153,7 @@ private:
 void ResultsFileWriter::header()
 {
     line() << "Kesmo MODEL";
-    line() << "Version 3.00";
+    line() << KesmoVersionLine;
     line() << "Released September 2003.";
     empty();
     line() << "Simulation ID:," << m.SimID;
@@ -651,4 +653,19 @@ void ResultsFileWriter::intermediaTransport(int s)
 std::string ResultsFileText(const ModelState& m, const SaveTimestamp& when)
 {
     return ResultsFileWriter(m, when).write();
+}
+
+std::vector<std::string> TextsLosingCharacters(const ModelState& m)
+{
+    const std::pair<const std::string*, const char*> texts[] = {
+        {&m.SimID, "the simulation ID"},
+        {&m.SimComment, "the comment"},
+        {&m.ChemName, "the chemical name"},
+        {&m.EnvName, "the environment name"},
+    };
+    std::vector<std::string> losing;
+    for (const auto& [text, name] : texts) {
+        if (!Latin1Holds(*text)) losing.emplace_back(name);
+    }
+    return losing;
 }

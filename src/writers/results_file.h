@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/model_state.h"
 
@@ -18,6 +19,11 @@ struct SaveTimestamp {
 // in CR LF. Reads only; the emission-to-water block is written when the
 // environment has water.
 std::string ResultsFileText(const ModelState& m, const SaveTimestamp& when);
+
+// The user's texts in the file that lose characters to Latin-1 ("?" in the
+// file), named as a message names them: "the simulation ID", "the comment",
+// "the chemical name", "the environment name". Empty when all fit.
+std::vector<std::string> TextsLosingCharacters(const ModelState& m);
 
 // One number as the file writes it: a blank before a value that is not
 // negative, the default number text (7 significant digits for a 32-bit

@@ -115,26 +115,34 @@ TEST(NoHistory, AnEnvironmentWithoutWaterClearsTheWaterResultsOfScenarioAir)
     EXPECT_EQ(m.FugacityMicroPa[EmitToAir][Water], 0.0f);
 }
 
-TEST(FailedRun, StopsWithTheNameOfTheStep)
+TEST(FailedRun, StopsWithTheNameOfTheStepAndTellsWhichInputToCheck)
 {
     struct Case {
         const char* name;
         void (*spoil)(ModelState&);
         const char* step;
+        const char* inputToCheck;
     };
+    const std::string chemical =
+        "Check the chemical's properties: molar mass, water solubility, vapour pressure, log Kow, "
+        "melting point and the temperatures and enthalpies they are given at.";
     const Case cases[] = {
-        {"zero molar mass", [](ModelState& m) { m.MolarMass = 0; }, "PartitionType1"},
-        {"zero vapour pressure", [](ModelState& m) { m.VapourPressure = 0; }, "PartitionType1"},
-        {"zero half-life", [](ModelState& m) { m.HalfLife[Soil] = 0; }, "CalcReaction"},
-        {"zero vegetation density", [](ModelState& m) { m.BulkDensity[Vegetation] = 0; }, "CalcVolumes"},
-        {"value beyond single range", [](ModelState& m) { m.LogKow = 40; }, "PartitionType1"},
-        {"unknown type", [](ModelState& m) { m.ChemType = 1.5f; }, "RunModel"},
+        {"zero molar mass", [](ModelState& m) { m.MolarMass = 0; }, "PartitionType1", chemical.c_str()},
+        {"zero vapour pressure", [](ModelState& m) { m.VapourPressure = 0; }, "PartitionType1", chemical.c_str()},
+        {"zero half-life", [](ModelState& m) { m.HalfLife[Soil] = 0; }, "CalcReaction",
+         "Check the chemical's half-lives and the environment's temperature."},
+        {"zero vegetation density", [](ModelState& m) { m.BulkDensity[Vegetation] = 0; }, "CalcVolumes",
+         "Check the environment's areas, depths, volume fractions and densities."},
+        {"value beyond single range", [](ModelState& m) { m.LogKow = 40; }, "PartitionType1", chemical.c_str()},
+        {"unknown type", [](ModelState& m) { m.ChemType = 1.5f; }, "RunModel",
+         "The chemical's type is not 1, 2 or 3: choose or enter the chemical again."},
         {"no loss from air", [](ModelState& m) {
              fixtures::Type2Chemical(m);
              m.KAirWater = 0;
              m.KAerosolWater = 0;
              m.TransportVelocity[RainRate] = 0;
-         }, "SolveWithWater"},
+         }, "SolveWithWater",
+         "The chemical has no loss from air: check its half-lives and the environment's transport velocities."},
     };
     for (const Case& c : cases) {
         ModelState m{};
@@ -147,8 +155,17 @@ TEST(FailedRun, StopsWithTheNameOfTheStep)
         } catch (const ModelRunError& e) {
             EXPECT_EQ(e.step(), c.step) << c.name;
             EXPECT_NE(std::string(e.what()).find(c.step), std::string::npos) << c.name;
+            EXPECT_EQ(InputToCheck(e), c.inputToCheck) << c.name;
         }
     }
+}
+
+// A step the table above cannot reach still gets advice.
+TEST(FailedRun, ALaterStepPointsAtTheRangeOfTheResults)
+{
+    const std::string advice = InputToCheck(ModelRunError("CalcAmounts", "division by zero"));
+    EXPECT_EQ(advice, "A result is beyond the range the program can hold: check the chemical's half-lives and "
+                      "properties and the environment's volumes.");
 }
 
 TEST(FailedRun, AnUnknownTypeWritesNothing)

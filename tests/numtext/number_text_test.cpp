@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "numtext/number_text.h"
 #include "support/process_locale.h"
@@ -232,6 +238,41 @@ TEST_P(NumberTextTest, DefaultTextOfA32BitValueHasSevenDigits)
         {-3e38f, "-3E+38"},
     };
     for (const auto& c : cases) EXPECT_EQ(DefaultText(c.value), c.text) << c.text;
+}
+
+// The short path for 32-bit values must give exactly the general
+// conversion's text: every exponent, the values next to a rounding half
+// (1234567.5 is a float, so are the neighbours of 9999999.5 x 10^n) and a
+// fixed-seed spread of bit patterns.
+TEST(DefaultTextOfSingles, MatchesTheGeneralConversion)
+{
+    const auto general = [](float v) {
+        if (v == 0) return std::string("0");
+        char buffer[64];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 7).ptr;
+        std::string text(buffer, end);
+        for (char& c : text)
+            if (c == 'e') c = 'E';
+        return text;
+    };
+    std::vector<float> values = {1234567.5f, 1234568.5f, 9999999.f, 0.00099999995f, 1e-15f, 1e22f,
+                                 FLT_MIN,    FLT_MAX,    FLT_TRUE_MIN, 8388608.5f};
+    for (int e = -45; e <= 38; ++e) {
+        const float p = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
+        for (float v : {p, std::nextafter(p, 0.f), std::nextafter(p, FLT_MAX), 5 * p, 9.9999995f * p})
+            values.push_back(v);
+    }
+    std::mt19937 random(20261214);
+    for (int i = 0; i < 200000; ++i) {
+        const auto bits = static_cast<std::uint32_t>(random());
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (float v : values) {
+        ASSERT_EQ(DefaultText(v), general(v)) << std::hexfloat << v;
+        ASSERT_EQ(DefaultText(-v), general(-v)) << std::hexfloat << -v;
+    }
 }
 
 struct DoubleTextCase {

@@ -3,10 +3,18 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QImage>
+#include <QLabel>
 
 #include "platform/form.h"
 
 class frmRegistryProbe : public KForm {
+    Q_OBJECT
+};
+
+class frmOwnerProbe : public KForm {
     Q_OBJECT
 };
 
@@ -47,6 +55,61 @@ TEST_F(FormRegistryUnload, CloseAllLaterForgetsAtOnceAndDestroysInTheEventLoop)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(probe.isNull());
     EXPECT_TRUE(IsLoaded<frmRegistryProbe>());
+}
+
+// A modal window belongs to the window that opened it while it is up (above
+// it, no minimise button, hidden and shown with it), and is free again once
+// closed, so that it outlives an opener that is unloaded.
+TEST_F(FormRegistryUnload, ModalWindowIsOwnedByItsOpenerWhileUp)
+{
+    KForm& opener = Form<frmOwnerProbe>();
+    opener.setWindowFlags(Qt::Window);
+    opener.show();
+    opener.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    KForm& dialog = Form<frmRegistryProbe>();
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint);
+    dialog.move(40, 30);
+
+    QWidget* ownerWhileUp = nullptr;
+    Qt::WindowFlags flagsWhileUp;
+    QPoint placeWhileUp;
+    QTimer::singleShot(0, [&] {
+        ownerWhileUp = dialog.parentWidget();
+        flagsWhileUp = dialog.windowFlags();
+        placeWhileUp = dialog.pos();
+        dialog.hide();
+    });
+    dialog.ShowModal();
+
+    EXPECT_EQ(ownerWhileUp, &opener);
+    EXPECT_TRUE(flagsWhileUp & Qt::Dialog);
+    EXPECT_FALSE(flagsWhileUp & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flagsWhileUp & Qt::WindowMaximizeButtonHint) << "the other flags stay";
+    EXPECT_EQ(placeWhileUp, QPoint(40, 30));
+    EXPECT_EQ(dialog.parentWidget(), nullptr);
+
+    Unload<frmOwnerProbe>();
+    EXPECT_TRUE(IsLoaded<frmRegistryProbe>()) << "a hidden window outlives its opener";
+}
+
+// The border is drawn above the controls, which may reach the edge.
+TEST_F(FormRegistryUnload, ThinBorderFramesTheWindowAboveItsControls)
+{
+    KForm& dialog = Form<frmRegistryProbe>();
+    dialog.setFixedSize(60, 40);
+    auto* fill = new QLabel(&dialog);
+    fill->setAutoFillBackground(true);
+    QPalette white = fill->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    fill->setPalette(white);
+    dialog.setThinBorder(true);
+    fill->setGeometry(0, 0, 60, 40);  // added after the border, still below it
+    const QImage image = dialog.grab().toImage();
+    const QColor border = dialog.palette().color(QPalette::Shadow);
+    for (const QPoint& p : {QPoint(0, 0), QPoint(59, 39), QPoint(30, 0), QPoint(0, 20)})
+        EXPECT_EQ(image.pixelColor(p).rgb(), border.rgb()) << p.x() << "," << p.y();
+    EXPECT_EQ(image.pixelColor(30, 20).rgb(), QColor(Qt::white).rgb());
 }
 
 }  // namespace

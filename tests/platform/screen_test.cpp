@@ -37,6 +37,10 @@ TEST_F(ScreenResolution, WithoutOverrideReadsThePrimaryScreen)
     ASSERT_NE(screen, nullptr);
     const QSize size = screen->geometry().size();
     EXPECT_EQ(GetScreenResolution(), std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    // The offscreen platform's one screen is 800 x 800 pixels.
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        EXPECT_EQ(GetScreenResolution(), "800x800");
+    }
 }
 
 }  // namespace

@@ -258,6 +258,7 @@ TEST_F(HelpViewers, DatabaseViewerWithoutRecordKind)
         QLabel* strip = OpenCaller(c.caller);
         Model().HelpTopic = c.key;
         Model().RecordKind = c.kind;
+        answers.push_back(vbOK);
 
         const OpenViewer viewer = Open(Viewer::Database);
         ASSERT_EQ(boxes.size(), 1u);

@@ -42,10 +42,25 @@ TEST_F(Layout, ContainersStandWhereTheDesktopSizeAsks)
             EXPECT_EQ(container->pos(), QPoint(Twips(twips.x()), Twips(twips.y())))
                 << c.screen.width() << "x" << c.screen.height() << " " << container->objectName().toStdString();
         }
-        // Sizes stay as designed.
-        EXPECT_EQ(main.fmInputs->size(), QSize(Twips(3015), Twips(5895)));
+        // Sizes stay as designed: 3015 x 5895 twips at 15 twips a pixel.
+        EXPECT_EQ(main.fmInputs->size(), QSize(201, 393));
         Unload<frmMain>();
     }
+}
+
+// The design positions in pixels, worked out by hand (15 twips a pixel,
+// cut to whole pixels), so the table above is not only checked through the
+// conversion it shares with the window.
+TEST_F(Layout, DesignPositionsInPixels)
+{
+    SetScreenSizeOverride(QSize(640, 480));
+    frmMain& main = Form<frmMain>();
+    EXPECT_EQ(main.fmInputs->pos(), QPoint(8, 21));
+    EXPECT_EQ(main.cmdRunSm->pos(), QPoint(225, 203));
+    EXPECT_EQ(main.fmOutpt->pos(), QPoint(308, 21));
+    EXPECT_EQ(main.fmCalc->pos(), QPoint(497, 24));
+    EXPECT_EQ(main.Frame3->pos(), QPoint(497, 120));
+    EXPECT_EQ(main.Frame2->pos(), QPoint(497, 285));
 }
 
 TEST_F(Layout, OnlyTheExactScreenTextSelectsALayout)

@@ -190,3 +190,44 @@ TEST_F(SaveToFile, FailedSaveKeepsTheEarlierFileAndSaysWhy)
 }
 
 }  // namespace
+
+// Latin-1 has no place for "Δ" or "日": the file is still written, with "?",
+// and a message names the texts that lost characters. "é" and "µ" fit.
+TEST_F(SaveToFile, TextsThatLatin1CannotHoldAreSavedAndNamed)
+{
+    struct Case {
+        const char* id;
+        const char* comment;
+        const char* named;  // nullptr: no message
+        const char* idInFile;
+    };
+    const Case cases[] = {
+        {"Café µg", "", nullptr, "Caf\xE9 \xB5g"},
+        {"Run Δ1", "plain", "some characters of the simulation ID cannot", "Run ?1"},
+        {"Run 2", "日本", "some characters of the comment cannot", "Run 2"},
+        {"Δ", "日", "some characters of the simulation ID and the comment cannot", "?"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        boxes.clear();
+        requests.clear();
+        Model().SimID = c.id;
+        Model().SimComment = c.comment;
+        const QString name = QStringLiteral("latin%1.csv").arg(++n);
+        chooseInTurn({inFolder(name)});
+        main->cmdFile_Click();
+
+        const QByteArray file = ReadAll(inFolder(name));
+        EXPECT_TRUE(file.contains(QByteArray("Simulation ID:,") + c.idInFile + "\r\n")) << c.id;
+        if (c.named == nullptr) {
+            EXPECT_TRUE(boxes.empty()) << c.id;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u) << c.id;
+        EXPECT_EQ(boxes[0].title, "Save Simulation Data");
+        EXPECT_EQ(boxes[0].style, vbOKOnly + vbInformation);
+        EXPECT_NE(boxes[0].prompt.find(std::string("The file was saved, but ") + c.named), std::string::npos)
+            << boxes[0].prompt;
+        EXPECT_EQ(focus(), main->cmdAbout) << "the save completed";
+    }
+}

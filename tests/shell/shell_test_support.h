@@ -14,12 +14,5 @@ inline void ReportComputed(frmMain& main)
     }
 }
 
-class ShellTest : public ModelGuiTest {
-protected:
-    void SetUp() override
-    {
-        ModelGuiTest::SetUp();
-        // These tests predate the strict queue and check `boxes` themselves.
-        failOnUnexpectedBox = false;
-    }
-};
+// Every message box a shell test meets is queued in `answers`.
+using ShellTest = ModelGuiTest;

@@ -174,11 +174,15 @@ TEST_F(WorkflowWalk, AFailedRunSaysWhatFailedAndKeepsTheOutputsClosed)
     // A zero soil half-life divides by zero in the reaction step; the earlier
     // run's outputs must not stay open over the half-written results.
     Model().HalfLife[Soil] = 0;
+    answers.push_back(vbOK);
     QTest::mouseClick(main.cmdRunSm, Qt::LeftButton);
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Compute");
     EXPECT_NE(boxes[0].prompt.find("CalcReaction"), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("Check the chemical's half-lives and the environment's temperature."),
+              std::string::npos)
+        << boxes[0].prompt;
     EXPECT_EQ(boxes[0].style, vbOKOnly + vbExclamation);
     for (const std::string& name : Outputs) {
         EXPECT_FALSE(main.findChild<QWidget*>(QString::fromStdString(name))->isEnabled()) << name;

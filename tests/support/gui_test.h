@@ -3,27 +3,121 @@
 // unloaded afterwards.
 //
 // Queue one answer in `answers` for each box the test expects; a box shown
-// with the queue empty is recorded and fails the test (it never blocks).
+// with the queue empty is recorded and fails the test (it never blocks). A
+// file dialog that no test seam stands in for fails the test and is closed,
+// and so is any modal window still up after modalWatchdogSeconds. Windows
+// are activated as they are shown, so that focus checks hold on a real X
+// server as they do offscreen.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/document_printer.h"
 #include "platform/form.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
 
+namespace gui_test {
+
+inline std::string Describe(const QWidget& window)
+{
+    return std::string(window.metaObject()->className()) + " \"" + window.windowTitle().toStdString() + "\"";
+}
+
+// Closes a modal window the way its user would give up on it.
+inline void CloseModal(QWidget& window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&window); dialog != nullptr && !qobject_cast<KForm*>(dialog)) {
+        dialog->reject();
+    } else {
+        window.hide();
+    }
+}
+
+// Activates each window as it is shown: on a real X server a window is
+// active only when asked, and without that the focus checks would fail.
+class ShownWindowActivator : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const Qt::WindowType type = widget->windowType();
+            if (widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
+                widget->raise();
+                widget->activateWindow();
+            }
+        }
+        return false;
+    }
+};
+
+// Looks at the modal window now and then: a real file dialog or message box
+// means a test seam is missing, and any modal window up for longer than the
+// limit means a test forgot to close it. Either fails the test and closes
+// the window, so the test ends instead of blocking.
+class ModalWatchdog : public QObject {
+public:
+    explicit ModalWatchdog(int seconds) : limitMs_(seconds * 1000)
+    {
+        timer_.setInterval(100);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        timer_.start();
+    }
+
+private:
+    void look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            watched_ = nullptr;
+            return;
+        }
+        if (qobject_cast<QFileDialog*>(modal) != nullptr || qobject_cast<QMessageBox*>(modal) != nullptr) {
+            ADD_FAILURE() << "a real " << Describe(*modal) << " opened: the test has no seam for it";
+            CloseModal(*modal);
+            return;
+        }
+        if (modal != watched_) {
+            watched_ = modal;
+            since_.start();
+            return;
+        }
+        if (since_.elapsed() > limitMs_) {
+            ADD_FAILURE() << "the modal window " << Describe(*modal) << " stayed open for more than "
+                          << limitMs_ / 1000 << " s: closed by the watchdog";
+            watched_ = nullptr;
+            CloseModal(*modal);
+        }
+    }
+
+    QTimer timer_;
+    QPointer<QWidget> watched_;
+    QElapsedTimer since_;
+    int limitMs_;
+};
+
+}  // namespace gui_test
+
 class GuiTest : public ::testing::Test {
 protected:
+
     void SetUp() override
     {
         SetMsgBoxResponder([this](const MsgBoxCall& call) {
@@ -38,14 +132,25 @@ protected:
             answers.pop_front();
             return answer;
         });
+        // A test that prints installs its own answer; any other print to a
+        // PDF file is a fault in the test or the window.
+        SetPdfFileResponder([] {
+            ADD_FAILURE() << "unexpected \"Print to PDF File\" dialog";
+            return QString();
+        });
         SetEndProgramHandler([this] { ++programEnds; });
+        qApp->installEventFilter(&activator_);
+        watchdog_.emplace(modalWatchdogSeconds);
     }
 
     void TearDown() override
     {
+        watchdog_.reset();
+        qApp->removeEventFilter(&activator_);
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ClearMsgBoxResponder();
+        ClearPdfFileResponder();
         ClearEndProgramHandler();
         SetScreenSizeOverride(std::nullopt);
         SetMousePointer(MousePointer::Default);
@@ -64,5 +169,11 @@ protected:
     std::deque<int> answers;
     // Older tests read `boxes` without queueing answers; they turn this off.
     bool failOnUnexpectedBox = true;
+    // Longer than any modal step of a test, well inside the test's timeout.
+    int modalWatchdogSeconds = 20;
     int programEnds = 0;
+
+private:
+    gui_test::ShownWindowActivator activator_;
+    std::optional<gui_test::ModalWatchdog> watchdog_;
 };
