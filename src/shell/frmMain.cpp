@@ -352,11 +352,12 @@ void frmMain::cmdNewSm_Click()
     Model().SimComment.clear();
     workflow_.Apply(WorkflowEvent::NewSimulation);
     ShowWorkflow();
+    // Unloading discards their entries; the property windows release their
+    // database cursors.
     Unload<frmUseID>();
-    // By name: the later input windows need not be known here to be unloaded.
-    for (const char* input : {"frmChemProp", "frmEnvProp", "frmPrint"}) {
-        FormRegistry::unload(input);
-    }
+    Unload<frmChemProp>();
+    Unload<frmEnvProp>();
+    Unload<frmPrint>();
     Report(WorkflowEvent::NewSimulation);
 }
 
