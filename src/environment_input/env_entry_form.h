@@ -91,6 +91,10 @@ protected:
     virtual QWidget* ArrowTarget(QWidget* box, bool up) = 0;
     // Called when an area box loses the focus to another control of the form.
     virtual void AreaLostFocus(int /*index*/) {}
+    // The arrow chain both forms share, from the first velocity box to the
+    // vegetation rain box; Down from the last leads to afterLast. nullptr for
+    // boxes outside the chain.
+    QWidget* SharedArrowTarget(QWidget* box, bool up, QWidget* afterLast) const;
     // Watches a box for the arrow keys (the entry boxes are watched already).
     void WatchKeys(QWidget* box);
 
