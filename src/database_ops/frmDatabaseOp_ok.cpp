@@ -17,6 +17,7 @@
 #include "database_ops/frmDatabaseOp.h"
 #include "database_ops/name_search.h"
 #include "database_ops/record_kinds.h"
+#include "database_ops/record_transaction.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "platform/data_control.h"
@@ -33,23 +34,6 @@ bool Begin(DataControl& cursor)
     cursor.SetDatabaseName(QString::fromStdString(Model().DatabasePath));
     cursor.SetRecordSource(ChemicalsTable);
     return cursor.Refresh() && cursor.BeginTrans() && cursor.Refresh();
-}
-
-// Gives up the transaction and says why nothing changed.
-bool Abandon(DataControl& cursor, const QString& reason)
-{
-    if (cursor.InTransaction()) {
-        cursor.Rollback();
-    }
-    ReportDatabaseNotChanged(ChemicalRecordKind, reason);
-    return false;
-}
-
-bool AbandonAsDuplicate(DataControl& cursor)
-{
-    cursor.Rollback();
-    ReportDuplicateName(ChemicalRecordKind);
-    return false;
 }
 
 bool WriteFields(DataControl& cursor, const frmDatabaseOp& dialog)
@@ -69,54 +53,41 @@ bool frmDatabaseOp::AddRecord()
 {
     DataControl& cursor = Cursor();
     if (!Begin(cursor)) {
-        return Abandon(cursor, cursor.LastError());
+        return AbandonTransaction(cursor, ChemicalRecordKind, cursor.LastError());
     }
     if (NameTakenByAnother(cursor, Label5->text(), -1)) {
-        return AbandonAsDuplicate(cursor);
+        return AbandonAsDuplicate(cursor, ChemicalRecordKind);
     }
-    if (!cursor.AddNew() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
-        return Abandon(cursor, cursor.LastError());
-    }
-    return true;
+    return CommitOrAbandon(cursor, ChemicalRecordKind, cursor.AddNew() && WriteFields(cursor, *this));
 }
 
 bool frmDatabaseOp::ChangeRecord()
 {
     DataControl& cursor = Cursor();
     if (!Begin(cursor)) {
-        return Abandon(cursor, cursor.LastError());
+        return AbandonTransaction(cursor, ChemicalRecordKind, cursor.LastError());
     }
-    if (FindInCursor(cursor, Label5->text()) != NameSearch::Found) {
-        Model().RecordFound = 0;
-        return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(Label5->text()));
+    if (!FindAgainOrAbandon(cursor, ChemicalRecordKind, Label5->text())) {
+        return false;
     }
-    Model().RecordFound = -1;
     // A record keeps its own name; a new spelling may not be another's name.
     const bool renamed = cursor.Field(0).toString() != Label5->text();
     if (renamed && NameTakenByAnother(cursor, Label5->text(), cursor.Position())) {
-        return AbandonAsDuplicate(cursor);
+        return AbandonAsDuplicate(cursor, ChemicalRecordKind);
     }
-    if (!cursor.Edit() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
-        return Abandon(cursor, cursor.LastError());
-    }
-    return true;
+    return CommitOrAbandon(cursor, ChemicalRecordKind, cursor.Edit() && WriteFields(cursor, *this));
 }
 
 bool frmDatabaseOp::DeleteRecord()
 {
     DataControl& cursor = Cursor();
     if (!Begin(cursor)) {
-        return Abandon(cursor, cursor.LastError());
+        return AbandonTransaction(cursor, ChemicalRecordKind, cursor.LastError());
     }
-    if (FindInCursor(cursor, Label5->text()) != NameSearch::Found) {
-        Model().RecordFound = 0;
-        return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(Label5->text()));
+    if (!FindAgainOrAbandon(cursor, ChemicalRecordKind, Label5->text())) {
+        return false;
     }
-    Model().RecordFound = -1;
-    if (!cursor.Delete() || !cursor.CommitTrans()) {
-        return Abandon(cursor, cursor.LastError());
-    }
-    return true;
+    return CommitOrAbandon(cursor, ChemicalRecordKind, cursor.Delete());
 }
 
 void frmDatabaseOp::cmdDB_OK_Click()

@@ -10,6 +10,7 @@
 #include "database_ops/frmDbOpEnv.h"
 #include "database_ops/name_search.h"
 #include "database_ops/record_kinds.h"
+#include "database_ops/record_transaction.h"
 #include "environment_input/frmEnvProp.h"
 #include "model/model.h"
 #include "platform/data_control.h"
@@ -22,15 +23,6 @@ DataControl& Cursor() { return *Form<frmEnvProp>().dbL3; }
 bool Begin(DataControl& cursor)
 {
     return BindEnvironmentTable(cursor) && cursor.BeginTrans() && cursor.Refresh();
-}
-
-bool Abandon(DataControl& cursor, const QString& reason)
-{
-    if (cursor.InTransaction()) {
-        cursor.Rollback();
-    }
-    ReportDatabaseNotChanged(EnvironmentRecordKind, reason);
-    return false;
 }
 
 // The shipped environments stay as shipped, whatever the letter case or
@@ -63,15 +55,6 @@ bool WriteFields(DataControl& cursor, const frmDbOpEnv& dialog)
     return cursor.Update();
 }
 
-bool FoundUnder(DataControl& cursor, const QString& name)
-{
-    if (FindInCursor(cursor, name) != NameSearch::Found) {
-        Model().RecordFound = 0;
-        return false;
-    }
-    Model().RecordFound = -1;
-    return true;
-}
 }  // namespace
 
 bool frmDbOpEnv::AddRecord()
@@ -82,17 +65,12 @@ bool frmDbOpEnv::AddRecord()
         return RefuseReference(cursor, name);
     }
     if (!Begin(cursor)) {
-        return Abandon(cursor, cursor.LastError());
+        return AbandonTransaction(cursor, EnvironmentRecordKind, cursor.LastError());
     }
     if (NameTakenByAnother(cursor, name, -1)) {
-        cursor.Rollback();
-        ReportDuplicateName(EnvironmentRecordKind);
-        return false;
+        return AbandonAsDuplicate(cursor, EnvironmentRecordKind);
     }
-    if (!cursor.AddNew() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
-        return Abandon(cursor, cursor.LastError());
-    }
-    return true;
+    return CommitOrAbandon(cursor, EnvironmentRecordKind, cursor.AddNew() && WriteFields(cursor, *this));
 }
 
 bool frmDbOpEnv::ChangeRecord()
@@ -103,23 +81,18 @@ bool frmDbOpEnv::ChangeRecord()
         return RefuseReference(cursor, name);
     }
     if (!Begin(cursor)) {
-        return Abandon(cursor, cursor.LastError());
+        return AbandonTransaction(cursor, EnvironmentRecordKind, cursor.LastError());
     }
-    if (!FoundUnder(cursor, name)) {
-        return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(name));
+    if (!FindAgainOrAbandon(cursor, EnvironmentRecordKind, name)) {
+        return false;
     }
     if (IsReferenceName(cursor.Field(0).toString())) {
         return RefuseReference(cursor, cursor.Field(0).toString());
     }
     if (NameTakenByAnother(cursor, name, cursor.Position())) {
-        cursor.Rollback();
-        ReportDuplicateName(EnvironmentRecordKind);
-        return false;
+        return AbandonAsDuplicate(cursor, EnvironmentRecordKind);
     }
-    if (!cursor.Edit() || !WriteFields(cursor, *this) || !cursor.CommitTrans()) {
-        return Abandon(cursor, cursor.LastError());
-    }
-    return true;
+    return CommitOrAbandon(cursor, EnvironmentRecordKind, cursor.Edit() && WriteFields(cursor, *this));
 }
 
 bool frmDbOpEnv::DeleteRecord()
@@ -130,18 +103,15 @@ bool frmDbOpEnv::DeleteRecord()
         return RefuseReference(cursor, name);
     }
     if (!Begin(cursor)) {
-        return Abandon(cursor, cursor.LastError());
+        return AbandonTransaction(cursor, EnvironmentRecordKind, cursor.LastError());
     }
-    if (!FoundUnder(cursor, name)) {
-        return Abandon(cursor, QStringLiteral("\"%1\" is no longer in the table.").arg(name));
+    if (!FindAgainOrAbandon(cursor, EnvironmentRecordKind, name)) {
+        return false;
     }
     if (IsReferenceName(cursor.Field(0).toString())) {
         return RefuseReference(cursor, cursor.Field(0).toString());
     }
-    if (!cursor.Delete() || !cursor.CommitTrans()) {
-        return Abandon(cursor, cursor.LastError());
-    }
-    return true;
+    return CommitOrAbandon(cursor, EnvironmentRecordKind, cursor.Delete());
 }
 
 void frmDbOpEnv::cmdDB_OK_Click()

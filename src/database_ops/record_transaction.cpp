@@ -1,0 +1,40 @@
+#include "record_transaction.h"
+
+#include "database_ops/db_messages.h"
+#include "database_ops/name_search.h"
+#include "model/model.h"
+#include "platform/data_control.h"
+
+bool AbandonTransaction(DataControl& cursor, std::string_view kind, const QString& reason)
+{
+    if (cursor.InTransaction()) {
+        cursor.Rollback();
+    }
+    ReportDatabaseNotChanged(kind, reason);
+    return false;
+}
+
+bool AbandonAsDuplicate(DataControl& cursor, std::string_view kind)
+{
+    cursor.Rollback();
+    ReportDuplicateName(kind);
+    return false;
+}
+
+bool FindAgainOrAbandon(DataControl& cursor, std::string_view kind, const QString& name)
+{
+    if (FindInCursor(cursor, name) != NameSearch::Found) {
+        Model().RecordFound = 0;
+        return AbandonTransaction(cursor, kind, QStringLiteral("\"%1\" is no longer in the table.").arg(name));
+    }
+    Model().RecordFound = -1;
+    return true;
+}
+
+bool CommitOrAbandon(DataControl& cursor, std::string_view kind, bool written)
+{
+    if (!written || !cursor.CommitTrans()) {
+        return AbandonTransaction(cursor, kind, cursor.LastError());
+    }
+    return true;
+}
