@@ -46,15 +46,7 @@ frmChartPrint::frmChartPrint()
 
 void frmChartPrint::FillHeader(bool withDate)
 {
-    const ModelState& m = Model();
-    lblVersion->setText(QString::fromLatin1(VersionLine));
-    Label1->setText(QString::fromStdString(m.ChemName + "  in  " + m.EnvName));
-    lblPrint[0]->setText(QString::fromStdString("Simulation Identifier:  " + m.SimID));
-    lblPrint[1]->setText(m.SimComment.empty() ? QString()
-                                              : QString::fromStdString("Additional Comments:  " + m.SimComment));
-    // Taken once: both pages bear the same moment.
-    lblDate->setText(withDate ? PrintedDateLine() : QString());
-    lblDate->setHidden(!withDate);
+    FillPrintHeader({lblVersion, Label1, lblPrint[0], lblPrint[1], lblDate}, "Additional Comments", withDate);
 }
 
 void frmChartPrint::FillCharts(int scenario)
@@ -99,15 +91,11 @@ bool frmChartPrint::PrintPages(bool withDate)
     }
     HourglassGuard hourglass;
     FillHeader(withDate);
-    ModelState& m = Model();
-    const int last = m.Area[Water] != 0 ? EmitToWater : EmitToAir;
-    for (int s = EmitToAir; s <= last; ++s) {
-        m.ScenarioIndex = static_cast<int16_t>(s);
+    ForEachPrintedScenario([&](int s) {
         lblCDT->setText(s == EmitToAir ? QStringLiteral("Emission to Air") : QStringLiteral("Emission to Water"));
         FillCharts(s);
         PrintPicturePage(printer, s == EmitToAir, {WidthTwips, HeightTwips},
                          [this](QPainter& painter) { PaintTwips(painter); });
-    }
-    m.ScenarioIndex = static_cast<int16_t>(last + 1);
+    });
     return true;
 }

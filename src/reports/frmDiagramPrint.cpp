@@ -35,15 +35,7 @@ frmDiagramPrint::frmDiagramPrint()
 
 void frmDiagramPrint::FillHeader(bool withDate)
 {
-    const ModelState& m = Model();
-    lblVersion->setText(QString::fromLatin1(VersionLine));
-    Label1->setText(QString::fromStdString(m.ChemName + "  in  " + m.EnvName));
-    lblPrint[0]->setText(QString::fromStdString("Simulation Identifier:  " + m.SimID));
-    lblPrint[1]->setText(m.SimComment.empty() ? QString()
-                                              : QString::fromStdString("Additional Information:  " + m.SimComment));
-    // Taken once: every page of the job bears the same moment.
-    lblDate->setText(withDate ? PrintedDateLine() : QString());
-    lblDate->setHidden(!withDate);
+    FillPrintHeader({lblVersion, Label1, lblPrint[0], lblPrint[1], lblDate}, "Additional Information", withDate);
     setWindowIcon(LoadIcon("\\Images\\Kesmo.ico"));
 }
 
@@ -55,19 +47,15 @@ bool frmDiagramPrint::PrintPages(bool withDate)
     }
     HourglassGuard hourglass;
     FillHeader(withDate);
-    ModelState& m = Model();
-    const int last = m.Area[Water] != 0 ? EmitToWater : EmitToAir;
-    for (int s = EmitToAir; s <= last; ++s) {
-        m.ScenarioIndex = static_cast<int16_t>(s);
+    ForEachPrintedScenario([&](int s) {
         lblCDT->setText(s == EmitToAir ? QStringLiteral("CDT Emission to Air") : QStringLiteral("CDT Emission to Water"));
         canvas->SetPicture(DiagramPicture(s));
         lblEmis[0]->setHidden(s != EmitToAir);
         lblEmis[1]->setHidden(s != EmitToWater);
-        FillDiagramLabels(MakeDiagramTexts(m, s, DiagramSheet::Paper));
+        FillDiagramLabels(MakeDiagramTexts(Model(), s, DiagramSheet::Paper));
 
         PrintPicturePage(printer, s == EmitToAir, {DiagramCanvas::WidthTwips, DiagramCanvas::HeightTwips},
                          [this](QPainter& painter) { canvas->PaintTwips(painter); });
-    }
-    m.ScenarioIndex = static_cast<int16_t>(last + 1);
+    });
     return true;
 }

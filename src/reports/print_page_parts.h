@@ -1,15 +1,33 @@
-// What the picture print pages share: the date line and the placing of a
-// page's drawing on the sheet.
+// What the picture print pages share: the header lines, the date line, one
+// page per emission scenario and the placing of a page's drawing on the sheet.
 #pragma once
 
 #include <QPainter>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
 #include "platform/printer.h"
 
+class QLabel;
+
 // "Date: <date>,  Time: <time>", now, in the system's short forms.
 QString PrintedDateLine();
+
+// The header lines of a picture page; the sheets differ only in the caption
+// of the comment line.
+struct PrintHeaderLabels {
+    QLabel* version;
+    QLabel* chemicalInEnvironment;
+    QLabel* simulation;
+    QLabel* comment;
+    QLabel* date;
+};
+void FillPrintHeader(const PrintHeaderLabels& labels, const std::string& commentCaption, bool withDate);
+
+// Runs page(scenario) for emission to air, and to water when there is water,
+// with ScenarioIndex set to each; leaves ScenarioIndex past the last.
+void ForEachPrintedScenario(const std::function<void(int)>& page);
 
 // Paints one page of pageTwips with paint(painter in twips), shrunk to fit
 // the printable area when it is larger (never enlarged). Every page after the
