@@ -36,6 +36,16 @@ bool Begin(DataControl& cursor)
     return cursor.Refresh() && cursor.BeginTrans() && cursor.Refresh();
 }
 
+// Opens the transaction and finds the record again under it; false, after
+// the message, when either fails.
+bool BeginOnRecord(DataControl& cursor, const QString& name)
+{
+    if (!Begin(cursor)) {
+        return AbandonTransaction(cursor, ChemicalRecordKind, cursor.LastError());
+    }
+    return FindAgainOrAbandon(cursor, ChemicalRecordKind, name);
+}
+
 bool WriteFields(DataControl& cursor, const frmDatabaseOp& dialog)
 {
     for (const auto& [name, value] : ChemicalRecordFields(dialog)) {
@@ -64,10 +74,7 @@ bool frmDatabaseOp::AddRecord()
 bool frmDatabaseOp::ChangeRecord()
 {
     DataControl& cursor = Cursor();
-    if (!Begin(cursor)) {
-        return AbandonTransaction(cursor, ChemicalRecordKind, cursor.LastError());
-    }
-    if (!FindAgainOrAbandon(cursor, ChemicalRecordKind, Label5->text())) {
+    if (!BeginOnRecord(cursor, Label5->text())) {
         return false;
     }
     // A record keeps its own name; a new spelling may not be another's name.
@@ -81,10 +88,7 @@ bool frmDatabaseOp::ChangeRecord()
 bool frmDatabaseOp::DeleteRecord()
 {
     DataControl& cursor = Cursor();
-    if (!Begin(cursor)) {
-        return AbandonTransaction(cursor, ChemicalRecordKind, cursor.LastError());
-    }
-    if (!FindAgainOrAbandon(cursor, ChemicalRecordKind, Label5->text())) {
+    if (!BeginOnRecord(cursor, Label5->text())) {
         return false;
     }
     return CommitOrAbandon(cursor, ChemicalRecordKind, cursor.Delete());

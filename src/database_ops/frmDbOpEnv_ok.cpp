@@ -39,6 +39,23 @@ bool RefuseReference(DataControl& cursor, const QString& name)
     return false;
 }
 
+// Opens the transaction and finds the record again under it, refusing a
+// reference environment reached by another spelling; false, after the
+// message, when any of that fails.
+bool BeginOnRecord(DataControl& cursor, const QString& name)
+{
+    if (!Begin(cursor)) {
+        return AbandonTransaction(cursor, EnvironmentRecordKind, cursor.LastError());
+    }
+    if (!FindAgainOrAbandon(cursor, EnvironmentRecordKind, name)) {
+        return false;
+    }
+    if (IsReferenceName(cursor.Field(0).toString())) {
+        return RefuseReference(cursor, cursor.Field(0).toString());
+    }
+    return true;
+}
+
 bool WriteFields(DataControl& cursor, const frmDbOpEnv& dialog)
 {
     if (!cursor.SetField(QString::fromLatin1(EnvironmentNameField), dialog.lblEnvName->text())) {
@@ -54,7 +71,6 @@ bool WriteFields(DataControl& cursor, const frmDbOpEnv& dialog)
     }
     return cursor.Update();
 }
-
 }  // namespace
 
 bool frmDbOpEnv::AddRecord()
@@ -80,14 +96,8 @@ bool frmDbOpEnv::ChangeRecord()
     if (IsReferenceName(name)) {
         return RefuseReference(cursor, name);
     }
-    if (!Begin(cursor)) {
-        return AbandonTransaction(cursor, EnvironmentRecordKind, cursor.LastError());
-    }
-    if (!FindAgainOrAbandon(cursor, EnvironmentRecordKind, name)) {
+    if (!BeginOnRecord(cursor, name)) {
         return false;
-    }
-    if (IsReferenceName(cursor.Field(0).toString())) {
-        return RefuseReference(cursor, cursor.Field(0).toString());
     }
     if (NameTakenByAnother(cursor, name, cursor.Position())) {
         return AbandonAsDuplicate(cursor, EnvironmentRecordKind);
@@ -102,14 +112,8 @@ bool frmDbOpEnv::DeleteRecord()
     if (IsReferenceName(name)) {
         return RefuseReference(cursor, name);
     }
-    if (!Begin(cursor)) {
-        return AbandonTransaction(cursor, EnvironmentRecordKind, cursor.LastError());
-    }
-    if (!FindAgainOrAbandon(cursor, EnvironmentRecordKind, name)) {
+    if (!BeginOnRecord(cursor, name)) {
         return false;
-    }
-    if (IsReferenceName(cursor.Field(0).toString())) {
-        return RefuseReference(cursor, cursor.Field(0).toString());
     }
     return CommitOrAbandon(cursor, EnvironmentRecordKind, cursor.Delete());
 }
