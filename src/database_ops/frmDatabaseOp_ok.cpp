@@ -12,6 +12,7 @@
 #include "chemical_input/frmChemProp.h"
 #include "chemical_input/name_list.h"
 #include "database_ops/chemical_writes.h"
+#include "database_ops/confirm_operation.h"
 #include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
 #include "database_ops/frmDatabaseOp.h"
@@ -96,31 +97,12 @@ bool frmDatabaseOp::DeleteRecord()
 
 void frmDatabaseOp::cmdDB_OK_Click()
 {
-    {
-        HourglassGuard hourglass;
-        ModelState& m = Model();
-        bool done = true;
-        if (m.DbOpMode == DbOp::AddRenamed || m.DbOpMode == DbOp::Add) {
-            hourglass.release();
-            done = AddRecord();
-        } else if (m.DbOpMode == DbOp::Change) {
-            hourglass.release();
-            done = ChangeRecord();
-        } else if (m.DbOpMode == DbOp::DeleteFromDatabase) {
-            hourglass.release();
-            done = DeleteRecord();
-        } else {
-            m.DbOpMode = DbOp::DeleteFromSimulation;
-        }
-        if (done) {
-            HourglassGuard reloading;
-            UpdateChemProp();
-        }
+    // Anything but a write removes the chemical from the simulation only.
+    std::string& mode = Model().DbOpMode;
+    if (mode != DbOp::AddRenamed && mode != DbOp::Add && mode != DbOp::Change && mode != DbOp::DeleteFromDatabase) {
+        mode = DbOp::DeleteFromSimulation;
     }
-    RestoreInputTitleStrip(ChemicalRecordKind);
-    UnloadLater();
-    Model().DbOpMode.clear();
-    Model().DbOpNewName.clear();
+    ConfirmPendingOperation(*this, ChemicalRecordKind, &frmDatabaseOp::UpdateChemProp);
 }
 
 void frmDatabaseOp::UpdateChemProp()

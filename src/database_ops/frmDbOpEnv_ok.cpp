@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "database_ops/confirm_operation.h"
 #include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
 #include "database_ops/frmDbOpEnv.h"
@@ -120,29 +121,7 @@ bool frmDbOpEnv::DeleteRecord()
 
 void frmDbOpEnv::cmdDB_OK_Click()
 {
-    {
-        HourglassGuard hourglass;
-        ModelState& m = Model();
-        bool done = true;
-        if (m.DbOpMode == DbOp::AddRenamed || m.DbOpMode == DbOp::Add) {
-            hourglass.release();
-            done = AddRecord();
-        } else if (m.DbOpMode == DbOp::Change) {
-            hourglass.release();
-            done = ChangeRecord();
-        } else if (m.DbOpMode == DbOp::DeleteFromDatabase) {
-            hourglass.release();
-            done = DeleteRecord();
-        }
-        if (done) {
-            HourglassGuard reloading;
-            UpdateEnvProp();
-        }
-    }
-    RestoreInputTitleStrip(EnvironmentRecordKind);
-    UnloadLater();
-    Model().DbOpMode.clear();
-    Model().DbOpNewName.clear();
+    ConfirmPendingOperation(*this, EnvironmentRecordKind, &frmDbOpEnv::UpdateEnvProp);
 }
 
 void frmDbOpEnv::UpdateEnvProp()

@@ -1,0 +1,43 @@
+// OK of a confirmation dialog, the same for chemicals and environments: the
+// write the pending mode asks for, the reload of the input window when it
+// succeeded (or there was nothing to write), then the protocol ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "database_ops/db_protocol.h"
+#include "database_ops/record_kinds.h"
+#include "model/model.h"
+#include "platform/hourglass.h"
+
+template <typename Dialog>
+void ConfirmPendingOperation(Dialog& dialog, std::string_view kind, void (Dialog::*reload)())
+{
+    {
+        HourglassGuard hourglass;
+        const std::string& mode = Model().DbOpMode;
+        bool (Dialog::*write)() = nullptr;
+        if (mode == DbOp::AddRenamed || mode == DbOp::Add) {
+            write = &Dialog::AddRecord;
+        } else if (mode == DbOp::Change) {
+            write = &Dialog::ChangeRecord;
+        } else if (mode == DbOp::DeleteFromDatabase) {
+            write = &Dialog::DeleteRecord;
+        }
+        bool done = true;
+        if (write != nullptr) {
+            // The write's messages want the ordinary pointer.
+            hourglass.release();
+            done = (dialog.*write)();
+        }
+        if (done) {
+            HourglassGuard reloading;
+            (dialog.*reload)();
+        }
+    }
+    RestoreInputTitleStrip(kind);
+    dialog.UnloadLater();
+    Model().DbOpMode.clear();
+    Model().DbOpNewName.clear();
+}
