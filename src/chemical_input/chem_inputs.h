@@ -23,7 +23,21 @@ struct ChemicalInputs {
     float EnthalpyKaw = 0;
     std::array<float, 9> HalfLife{};
     std::array<float, 9> ActivationEnergy{};
-    std::array<double, 14> Coefficients{};
+    // The partition coefficients of types 2 and 3.
+    double KAirWater = 0;
+    double KdSoil = 0;
+    double KdSediment = 0;
+    double KdParticles = 0;
+    double KdFish = 0;
+    double KAerosolWater = 0;
+    double KVegetationWater = 0;
+    double KWaterAir = 0;
+    double KSoilAir = 0;
+    double KSedimentAir = 0;
+    double KParticlesAir = 0;
+    double KFishAir = 0;
+    double KAerosolAir = 0;
+    double KVegetationAir = 0;
 };
 
 ChemicalInputs KeepChemicalInputs(const ModelState& m);
