@@ -41,10 +41,13 @@ bool RefuseReference(DataControl& cursor, const QString& name)
 }
 
 // Opens the transaction and finds the record again under it, refusing a
-// reference environment reached by another spelling; false, after the
-// message, when any of that fails.
+// reference environment by the name asked for or by the stored record's own
+// spelling; false, after the message, when any of that fails.
 bool BeginOnRecord(DataControl& cursor, const QString& name)
 {
+    if (IsReferenceName(name)) {
+        return RefuseReference(cursor, name);
+    }
     if (!Begin(cursor)) {
         return AbandonTransaction(cursor, EnvironmentRecordKind, cursor.LastError());
     }
@@ -94,9 +97,6 @@ bool frmDbOpEnv::ChangeRecord()
 {
     DataControl& cursor = Cursor();
     const QString name = lblEnvName->text();
-    if (IsReferenceName(name)) {
-        return RefuseReference(cursor, name);
-    }
     if (!BeginOnRecord(cursor, name)) {
         return false;
     }
@@ -110,9 +110,6 @@ bool frmDbOpEnv::DeleteRecord()
 {
     DataControl& cursor = Cursor();
     const QString name = lblEnvName->text();
-    if (IsReferenceName(name)) {
-        return RefuseReference(cursor, name);
-    }
     if (!BeginOnRecord(cursor, name)) {
         return false;
     }
