@@ -3,6 +3,9 @@
 
 #include <array>
 
+// The table of the property database that holds the chemicals.
+inline constexpr const char* ChemicalsTable = "Chemicals";
+
 namespace ChemField {
 inline constexpr const char* Name = "ChemName";
 inline constexpr const char* Type = "Type";

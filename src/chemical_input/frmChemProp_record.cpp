@@ -85,7 +85,7 @@ void frmChemProp::SetFormValues()
 bool frmChemProp::Search_DB()
 {
     HourglassGuard hourglass;
-    if (SearchByName(*dbL3, QStringLiteral("Chemicals"), cboChemName->currentText()) == NameSearch::Unreadable) {
+    if (SearchByName(*dbL3, QString::fromLatin1(ChemicalsTable), cboChemName->currentText()) == NameSearch::Unreadable) {
         hourglass.release();
         ReportDatabaseNotRead(ChemicalRecordKind, dbL3->LastError());
         return false;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "chemical_input/chem_fields.h"
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmChemProp.h"
 #include "database_ops/db_messages.h"
@@ -17,10 +18,6 @@
 #include "platform/title_strip.h"
 
 #include "chemical_input/name_list.h"
-
-namespace {
-const QString ChemicalsTable = QStringLiteral("Chemicals");
-}
 
 void FillSortedNames(QComboBox* list, DataControl& cursor)
 {
@@ -49,7 +46,7 @@ void frmChemProp::Form_Load()
     HourglassGuard hourglass;
 
     dbL3->SetDatabaseName(QString::fromStdString(m.DatabasePath));
-    dbL3->SetRecordSource(ChemicalsTable);
+    dbL3->SetRecordSource(QString::fromLatin1(ChemicalsTable));
     if (dbL3->Refresh()) {
         const QVariant first = dbL3->Field(0);
         FillSortedNames(cboChemName, *dbL3);

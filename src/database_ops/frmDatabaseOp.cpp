@@ -302,7 +302,7 @@ void frmDatabaseOp::SetFrames()
 bool frmDatabaseOp::Search_DB()
 {
     DataControl& cursor = *Form<frmChemProp>().dbL3;
-    if (SearchByName(cursor, QStringLiteral("Chemicals"), Label5->text()) == NameSearch::Unreadable) {
+    if (SearchByName(cursor, QString::fromLatin1(ChemicalsTable), Label5->text()) == NameSearch::Unreadable) {
         ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
         return false;
     }

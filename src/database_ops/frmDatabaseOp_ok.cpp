@@ -25,15 +25,13 @@
 #include "platform/hourglass.h"
 
 namespace {
-const QString ChemicalsTable = QStringLiteral("Chemicals");
-
 DataControl& Cursor() { return *Form<frmChemProp>().dbL3; }
 
 // Binds the cursor, takes the write lock and reads the table under it.
 bool Begin(DataControl& cursor)
 {
     cursor.SetDatabaseName(QString::fromStdString(Model().DatabasePath));
-    cursor.SetRecordSource(ChemicalsTable);
+    cursor.SetRecordSource(QString::fromLatin1(ChemicalsTable));
     return cursor.Refresh() && cursor.BeginTrans() && cursor.Refresh();
 }
 
@@ -113,7 +111,7 @@ void frmDatabaseOp::UpdateChemProp()
     w.cboChemName->clear();
     w.cboChemName->setEditText(QString());
     cursor.SetDatabaseName(QString::fromStdString(m.DatabasePath));
-    cursor.SetRecordSource(ChemicalsTable);
+    cursor.SetRecordSource(QString::fromLatin1(ChemicalsTable));
     if (!cursor.Refresh()) {
         ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
         return;
