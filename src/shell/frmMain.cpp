@@ -292,17 +292,11 @@ void frmMain::cmdRunSm_Click()
         } catch (const std::exception& error) {
             failure = error.what();
         }
-        if (failure.empty()) {
-            Report(WorkflowEvent::Computed);
-        } else {
-            workflow_.Apply(WorkflowEvent::ComputeFailed);
-            ShowWorkflow();
-        }
+        Report(failure.empty() ? WorkflowEvent::Computed : WorkflowEvent::ComputeFailed);
     }
     if (!failure.empty()) {
         Model().MsgAnswer = std::to_string(MsgBox(ComputeFailedPrompt(inputToCheck, failure), vbOKOnly + vbExclamation,
                                                   ComputeFailedTitle));
-        Report(WorkflowEvent::ComputeFailed);
     }
 }
 
