@@ -26,7 +26,8 @@ TEST(ProgramFolder, FixedTailsResolveUnderTheProgramFolder)
 
 TEST(Pictures, TheProgramsIconsLoadAndAMissingOneIsEmpty)
 {
-    for (const char* icon : {"\\Images\\Kesmo.ico", "\\Images\\Check.ico", "\\Images\\Point.ico"}) {
+    for (const char* icon :
+         {"\\Images\\Kesmo.ico", "\\Images\\Check.ico", "\\Images\\Point.ico", "\\Images\\W95Info.ico"}) {
         const QPixmap picture = LoadPicture(icon);
         EXPECT_EQ(picture.size(), QSize(32, 32)) << icon;
         EXPECT_FALSE(LoadIcon(icon).isNull()) << icon;
