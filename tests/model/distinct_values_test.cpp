@@ -15,59 +15,20 @@
 #include <cmath>
 #include <string>
 
-#include "model/model_fixtures.h"
+#include "model/distinct_fixtures.h"
 
 namespace {
-
-// The regional environment at 5 °C with two tenths under water and a solids
-// density, and a boundary-layer coefficient, of its own for every medium.
-void DistinctEnvironment(ModelState& m)
-{
-    fixtures::RegionalEnvironment(m, fixtures::WaterBody::Present, fixtures::Plants::Present, 5);
-    m.Area[Water] = 2e10f;
-    m.Area[Soil] = 8e10f;
-    m.Area[Sediment] = 2e10f;
-    m.PhaseDensity[Air][PhaseSolid] = 1900;
-    m.PhaseDensity[Water][PhaseSolid] = 2200;
-    m.PhaseDensity[Water][PhaseFish] = 1010;
-    m.PhaseDensity[Soil][PhaseSolid] = 2500;
-    m.PhaseDensity[Sediment][PhaseSolid] = 2600;
-    m.BulkDensity[Vegetation] = 820;
-    m.TransportVelocity[SoilBoundaryMTC] = 1.5;
-}
-
-// A solid described by its properties at 25 °C, each medium degrading at its
-// own rate and with its own activation energy.
-void DistinctType1Chemical(ModelState& m)
-{
-    m.ChemType = 1;
-    m.DataTempC = 25;
-    m.DataTempK = 298.15f;
-    m.MolarMass = 180.5f;
-    m.WaterSolubility = 2.5f;
-    m.VapourPressure = 0.03f;
-    m.LogKow = 4.6f;
-    m.MeltingPoint = 110;
-    m.EnthalpyKow = 25;
-    m.EnthalpyKaw = 60;
-    fixtures::HalfLives(m, 30, 400, 2500, 9000, 150);
-    m.ActivationEnergy[Air] = 11;
-    m.ActivationEnergy[Water] = 23;
-    m.ActivationEnergy[Soil] = 37;
-    m.ActivationEnergy[Sediment] = 49;
-    m.ActivationEnergy[Vegetation] = 61;
-}
 
 ModelState ComputeDistinct(void (*chemical)(ModelState&))
 {
     ModelState m{};
-    DistinctEnvironment(m);
+    fixtures::DistinctEnvironment(m);
     chemical(m);
     RunModel(m);
     return m;
 }
 
-void Type1(ModelState& m) { DistinctType1Chemical(m); }
+void Type1(ModelState& m) { fixtures::DistinctType1Chemical(m); }
 void Type2(ModelState& m) { fixtures::Type2Chemical(m); }
 void Type3(ModelState& m) { fixtures::Type3Chemical(m); }
 
@@ -109,7 +70,7 @@ TEST(DistinctReaction, TypesTwoAndThreeIgnoreTheTemperatures)
 {
     for (auto chemical : {Type2, Type3}) {
         ModelState m{};
-        DistinctEnvironment(m);
+        fixtures::DistinctEnvironment(m);
         chemical(m);
         m.ActivationEnergy = {0, 11, 23, 37, 49, 0, 0, 0, 61};  // left over from another chemical
         RunModel(m);
