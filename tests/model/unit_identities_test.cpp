@@ -261,20 +261,32 @@ std::vector<Cell> CellsOf(Cells kind, int scenario)
 {
     std::vector<Cell> cells;
     switch (kind) {
-    case Cells::Scenario: cells.push_back({scenario}); break;
+    case Cells::Scenario:
+        cells.push_back({scenario});
+        break;
     case Cells::Bulk:
-        for (int c : kBulk) cells.push_back({scenario, c});
+        for (int c : kBulk) {
+            cells.push_back({scenario, c});
+        }
         break;
     case Cells::Phases:
-        for (auto [c, p] : kPhases) cells.push_back({scenario, c, p});
+        for (auto [c, p] : kPhases) {
+            cells.push_back({scenario, c, p});
+        }
         break;
     case Cells::Links:
-        for (auto [from, to] : kLinks) cells.push_back({scenario, from, to});
+        for (auto [from, to] : kLinks) {
+            cells.push_back({scenario, from, to});
+        }
         break;
     case Cells::ReactionRows:
-        for (int r = 1; r <= 8; ++r) cells.push_back({scenario, r});
+        for (int r = 1; r <= 8; ++r) {
+            cells.push_back({scenario, r});
+        }
         break;
-    case Cells::EmissionCompartments: cells.push_back({scenario, Air}), cells.push_back({scenario, Water}); break;
+    case Cells::EmissionCompartments:
+        cells = {{scenario, Air}, {scenario, Water}};
+        break;
     }
     return cells;
 }
@@ -353,7 +365,9 @@ struct FixedConversion {
 std::vector<Cell> LinkCells()
 {
     std::vector<Cell> cells;
-    for (auto [from, to] : kLinks) cells.push_back({from, to});
+    for (auto [from, to] : kLinks) {
+        cells.push_back({from, to});
+    }
     return cells;
 }
 
