@@ -5,6 +5,7 @@
 // one), with the blanks of the number rule around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
