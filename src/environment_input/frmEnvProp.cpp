@@ -233,9 +233,9 @@ void frmEnvProp::cmdEP_OK_Click()
         RefuseEmptyName();
         return;
     }
-    // The water area as typed now decides the depth boxes, as leaving the
-    // box would have.
-    EnableDepthsForWater();
+    // The depths go to the model as the boxes hold them: a stored record
+    // without water keeps its water and sediment depths (their volumes are 0
+    // all the same); only leaving an area box sets them to 0.
     if (!RunPageChecks()) {
         return;
     }
