@@ -10,6 +10,7 @@
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmNewChem.h"
 #include "database_ops/db_protocol.h"
+#include "help/frmHelp3.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "platform/data_control.h"
@@ -18,8 +19,7 @@
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
-#include "shell/frmHelp3.h"
-#include "shell/frmMain.h"
+#include "workflow/workflow_events.h"
 
 namespace {
 constexpr std::array<const char*, 6> RowNames = {"", "Air", "Water", "Soil", "Sediment", "Vegetation"};
@@ -325,7 +325,7 @@ void frmChemProp::cmdCPOK_Click()
     hide();
     AssignVar();
     Model().DbOpMode.clear();
-    Form<frmMain>().Report(WorkflowEvent::ChemicalAccepted);
+    WorkflowEvents::Report(WorkflowEvent::ChemicalAccepted);
 }
 
 void frmChemProp::cdmCPCanc_Click()
@@ -335,7 +335,7 @@ void frmChemProp::cdmCPCanc_Click()
     Model().DbOpMode.clear();
     hide();
     PutBackChemicalInputs(openedWith_, Model());
-    Form<frmMain>().Report(WorkflowEvent::ChemicalCancelled);
+    WorkflowEvents::Report(WorkflowEvent::ChemicalCancelled);
 }
 
 void frmChemProp::cmdNewChem_Click()

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "chemical_input/frmChemProp.h"
+#include "help/frmHelp3.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "platform/entry_box.h"
@@ -18,7 +19,6 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/title_strip.h"
-#include "shell/frmHelp3.h"
 
 namespace {
 constexpr std::array<const char*, 6> RowNames = {"", "Air", "Water", "Soil", "Sediment", "Vegetation"};

@@ -8,6 +8,7 @@
 #include "database_ops/db_protocol.h"
 #include "database_ops/name_search.h"
 #include "database_ops/record_kinds.h"
+#include "help/frmHelpMain.h"
 #include "model/model.h"
 #include "platform/data_control.h"
 #include "platform/entry_box.h"
@@ -16,7 +17,6 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/title_strip.h"
-#include "shell/frmHelpMain.h"
 
 namespace {
 const std::string LF = "\n";

@@ -12,6 +12,7 @@
 #include "database_ops/db_protocol.h"
 #include "database_ops/name_search.h"
 #include "database_ops/record_kinds.h"
+#include "help/frmHelpMain.h"
 #include "model/model.h"
 #include "platform/data_control.h"
 #include "platform/form_font.h"
@@ -19,7 +20,6 @@
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/title_strip.h"
-#include "shell/frmHelpMain.h"
 
 namespace {
 QFont Normal() { return FormFont(8.25); }

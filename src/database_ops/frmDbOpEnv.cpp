@@ -10,6 +10,7 @@
 #include "database_ops/name_search.h"
 #include "database_ops/record_kinds.h"
 #include "environment_input/frmEnvProp.h"
+#include "help/frmHelpMain.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "platform/command_button.h"
@@ -19,7 +20,6 @@
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/title_strip.h"
-#include "shell/frmHelpMain.h"
 
 namespace {
 QString Sign(const std::string& sign, const char* fallback)

@@ -19,8 +19,8 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/title_strip.h"
-#include "shell/frmHelp3.h"
-#include "shell/frmMain.h"
+#include "help/frmHelp3.h"
+#include "workflow/workflow_events.h"
 
 namespace {
 const char* const UserDefinedPrefix = "User defined - ";
@@ -242,7 +242,7 @@ void frmEnvProp::cmdEP_OK_Click()
     AreasFromBoxes();
     hide();
     AssignValues();
-    Form<frmMain>().Report(WorkflowEvent::EnvironmentAccepted);
+    WorkflowEvents::Report(WorkflowEvent::EnvironmentAccepted);
 }
 
 void frmEnvProp::cmdEP_Canc_Click()
@@ -258,7 +258,7 @@ void frmEnvProp::cmdEP_Canc_Click()
     MoveToExactName(EnvName());
     SetSaveDeleteEnabled();
     hide();
-    Form<frmMain>().Report(WorkflowEvent::EnvironmentCancelled);
+    WorkflowEvents::Report(WorkflowEvent::EnvironmentCancelled);
 }
 
 void frmEnvProp::cmdNewEnvP_Click()

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "environment_input/frmEnvProp.h"
+#include "help/frmHelp3.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "platform/form_font.h"
@@ -15,7 +16,6 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/title_strip.h"
-#include "shell/frmHelp3.h"
 
 frmNewEP::frmNewEP() : EnvEntryForm(Kind::Dialog)
 {

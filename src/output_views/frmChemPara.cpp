@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "help/frmHelp3.h"
 #include "model/model.h"
 #include "output_views/display_text.h"
 #include "output_views/flex_grid.h"
@@ -13,8 +14,7 @@
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
 #include "platform/twips.h"
-#include "shell/frmHelp3.h"
-#include "shell/frmMain.h"
+#include "workflow/workflow_events.h"
 
 using namespace output_text;
 
@@ -325,7 +325,7 @@ void frmChemPara::optHLtime_Click(int Index) { optTime_Click(Index); }
 void frmChemPara::cmdCP_OK_Click()
 {
     UnloadLater();
-    Form<frmMain>().Report(WorkflowEvent::ChemParamClosed);
+    WorkflowEvents::Report(WorkflowEvent::ChemParamClosed);
 }
 
 void frmChemPara::cmdCP_Help_Click()

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "help/frmHelp2.h"
 #include "model/model.h"
 #include "output_views/display_text.h"
 #include "output_views/flex_grid.h"
@@ -13,8 +14,7 @@
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
 #include "platform/twips.h"
-#include "shell/frmHelp2.h"
-#include "shell/frmMain.h"
+#include "workflow/workflow_events.h"
 
 using namespace output_text;
 
@@ -331,7 +331,7 @@ void frmEnvParam::optTime_Click(int Index)
 void frmEnvParam::cmdEP_OK_Click()
 {
     UnloadLater();
-    Form<frmMain>().Report(WorkflowEvent::EnvParamClosed);
+    WorkflowEvents::Report(WorkflowEvent::EnvParamClosed);
 }
 
 void frmEnvParam::cmdEP_Help_Click()

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "help/frmHelp3.h"
 #include "model/model.h"
 #include "output_views/display_text.h"
 #include "output_views/tab_pages.h"
@@ -13,8 +14,7 @@
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
 #include "platform/twips.h"
-#include "shell/frmHelp3.h"
-#include "shell/frmMain.h"
+#include "workflow/workflow_events.h"
 
 using namespace output_text;
 
@@ -127,7 +127,7 @@ void frmResults::cmdRE_OK_Click()
     // Leaves the emission to air in ScenarioIndex for whoever reads it next.
     optLRT[0]->setChecked(true);
     UnloadLater();
-    Form<frmMain>().Report(WorkflowEvent::ResultsClosed);
+    WorkflowEvents::Report(WorkflowEvent::ResultsClosed);
 }
 
 void frmResults::cmdRE_Help_Click()

@@ -1,9 +1,9 @@
 #include "reports/diagram_labels.h"
 
 #include "platform/form_font.h"
+#include "product_texts.h"
 #include "reports/diagram_canvas.h"
 #include "reports/twips_label.h"
-#include "shell/product_texts.h"
 
 namespace {
 QString Text(const std::string& text) { return QString::fromStdString(text); }

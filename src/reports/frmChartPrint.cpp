@@ -13,10 +13,10 @@
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/printer.h"
+#include "product_texts.h"
 #include "reports/print_page_parts.h"
 #include "reports/result_chart.h"
 #include "reports/twips_label.h"
-#include "shell/product_texts.h"
 
 namespace {
 // The charts are laid out a quarter larger than on screen and shrunk onto

@@ -6,14 +6,14 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "help/frmHelp2.h"
 #include "model/model.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
 #include "reports/result_chart.h"
-#include "shell/frmHelp2.h"
-#include "shell/frmMain.h"
+#include "workflow/workflow_events.h"
 
 namespace {
 QChartView* MakeChart(QWidget* parent, const char* name, TwipsBox box)
@@ -120,7 +120,7 @@ void frmCharts::LoadChart()
 void frmCharts::cmd_OK_Click()
 {
     UnloadLater();
-    Form<frmMain>().Report(WorkflowEvent::ChartsClosed);
+    WorkflowEvents::Report(WorkflowEvent::ChartsClosed);
 }
 
 void frmCharts::cmd_Help_Click()

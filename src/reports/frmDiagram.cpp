@@ -3,16 +3,16 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "help/frmHelp2.h"
 #include "model/model.h"
 #include "platform/colours.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
+#include "product_texts.h"
 #include "reports/diagram_canvas.h"
 #include "reports/diagram_pictures.h"
-#include "shell/frmHelp2.h"
-#include "shell/frmMain.h"
-#include "shell/product_texts.h"
+#include "workflow/workflow_events.h"
 
 frmDiagram::frmDiagram()
 {
@@ -85,7 +85,7 @@ void frmDiagram::LoadCase(int scenario)
 void frmDiagram::cmdDiag_OK_Click()
 {
     UnloadLater();
-    Form<frmMain>().Report(WorkflowEvent::DiagramClosed);
+    WorkflowEvents::Report(WorkflowEvent::DiagramClosed);
 }
 
 void frmDiagram::cmdDiag_Help_Click()

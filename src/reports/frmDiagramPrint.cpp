@@ -8,11 +8,11 @@
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/printer.h"
+#include "product_texts.h"
 #include "reports/diagram_canvas.h"
 #include "reports/diagram_pictures.h"
 #include "reports/print_page_parts.h"
 #include "reports/twips_label.h"
-#include "shell/product_texts.h"
 
 frmDiagramPrint::frmDiagramPrint()
 {

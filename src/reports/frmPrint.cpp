@@ -9,6 +9,7 @@
 #include <QTime>
 #include <string>
 
+#include "help/frmHelp3.h"
 #include "model/model.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
@@ -17,8 +18,7 @@
 #include "platform/print_job.h"
 #include "platform/title_strip.h"
 #include "reports/print_pictures.h"
-#include "shell/frmHelp3.h"
-#include "shell/frmMain.h"
+#include "workflow/workflow_events.h"
 
 namespace {
 QString Now(const QDate& date, const QTime& time)
@@ -159,13 +159,13 @@ void frmPrint::cmdPS_Print_Click()
         return;
     }
     hide();
-    Form<frmMain>().Report(WorkflowEvent::PrintClosed);
+    WorkflowEvents::Report(WorkflowEvent::PrintClosed);
 }
 
 void frmPrint::cmdPS_Canc_Click()
 {
     hide();
-    Form<frmMain>().Report(WorkflowEvent::PrintClosed);
+    WorkflowEvents::Report(WorkflowEvent::PrintClosed);
 }
 
 void frmPrint::cmdPS_Help_Click()

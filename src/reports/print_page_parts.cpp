@@ -8,7 +8,7 @@
 
 #include "model/model.h"
 #include "platform/printer.h"
-#include "shell/product_texts.h"
+#include "product_texts.h"
 
 QString PrintedDateLine()
 {

@@ -8,9 +8,9 @@
 
 #include "model/model.h"
 #include "platform/printer.h"
+#include "product_texts.h"
 #include "reports/frmPrint.h"
 #include "reports/report_frame.h"
-#include "shell/product_texts.h"
 
 using namespace report;
 

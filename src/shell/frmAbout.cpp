@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "help/frmHelp3.h"
 #include "model/model.h"
 #include "platform/command_button.h"
 #include "platform/form_font.h"
@@ -10,10 +11,9 @@
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "product_texts.h"
 #include "shell/centred_label.h"
-#include "shell/frmHelp3.h"
-#include "shell/frmMain.h"
-#include "shell/product_texts.h"
+#include "workflow/workflow_events.h"
 
 namespace {
 const char* const ModelReference =
@@ -78,7 +78,7 @@ void frmAbout::Form_Load()
 void frmAbout::cmdClose_Click()
 {
     UnloadLater();
-    Form<frmMain>().Report(WorkflowEvent::AboutClosed);
+    WorkflowEvents::Report(WorkflowEvent::AboutClosed);
 }
 
 void frmAbout::CmdNFeat_Click()

@@ -11,6 +11,8 @@
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmChemProp.h"
 #include "environment_input/frmEnvProp.h"
+#include "help/frmCalcs.h"
+#include "help/frmHelp3.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "output_views/frmChemPara.h"
@@ -30,11 +32,10 @@
 #include "reports/frmDiagram.h"
 #include "reports/frmPrint.h"
 #include "shell/frmAbout.h"
-#include "shell/frmCalcs.h"
-#include "shell/frmHelp3.h"
 #include "shell/frmUseID.h"
 #include "shell/main_window_layout.h"
 #include "shell/workflow_texts.h"
+#include "workflow/workflow_events.h"
 
 namespace {
 CommandButton* MakeMainButton(QWidget* parent, const char* name, const char* caption, QRect twips,
@@ -132,6 +133,13 @@ void frmMain::buildControls()
 
 void frmMain::Form_Load()
 {
+    // Through the registry, never this window itself: a report that comes
+    // while no main window is loaded (at the program's end) goes nowhere.
+    WorkflowEvents::Connect([](WorkflowEvent event) {
+        if (IsLoaded<frmMain>()) {
+            Form<frmMain>().Report(event);
+        }
+    });
     InitMessages(Model().Messages);
     SetMousePointer(MousePointer::Hourglass);
     move(0, 0);

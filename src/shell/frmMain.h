@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "platform/form.h"
-#include "shell/workflow.h"
+#include "workflow/workflow.h"
 
 class QCloseEvent;
 class QGroupBox;
@@ -18,6 +18,7 @@ class frmMain : public KForm {
 public:
     frmMain();
 
+    // Also connects the main window to the workflow events the windows report.
     void Form_Load() override;
 
     // Places the six containers for the desktop size.
@@ -41,8 +42,8 @@ public:
     void cmdHelp_Click();
     void cmdQuit_Click();
 
-    // The other windows tell the main window what the user did; it moves
-    // the workflow on, shows it and gives the focus to the next step.
+    // What the user did, as the windows report it through WorkflowEvents: it
+    // moves the workflow on, shows it and gives the focus to the next step.
     void Report(WorkflowEvent event);
     const Workflow& workflow() const { return workflow_; }
     QPushButton* ButtonFor(MainButton button) const;

@@ -9,9 +9,9 @@
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "product_texts.h"
 #include "shell/centred_label.h"
 #include "shell/frmMain.h"
-#include "shell/product_texts.h"
 
 frmSplash::frmSplash()
 {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "help/frmHelp2.h"
 #include "model/model.h"
 #include "platform/command_button.h"
 #include "platform/form_font.h"
@@ -11,8 +12,7 @@
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
 #include "platform/twips.h"
-#include "shell/frmHelp2.h"
-#include "shell/frmMain.h"
+#include "workflow/workflow_events.h"
 
 frmUseID::frmUseID()
 {
@@ -64,7 +64,7 @@ void frmUseID::cmdUseOK_Click()
     hide();
     Model().SimID = txtUserName->text().toStdString();
     Model().SimComment = Text1->text().toStdString();
-    Form<frmMain>().Report(WorkflowEvent::IdAccepted);
+    WorkflowEvents::Report(WorkflowEvent::IdAccepted);
 }
 
 void frmUseID::cmdHelp_Click()

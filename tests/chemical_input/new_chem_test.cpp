@@ -7,9 +7,9 @@
 
 #include "chem_window_test.h"
 #include "chemical_input/frmNewChem.h"
+#include "help/frmHelp3.h"
 #include "platform/colours.h"
 #include "platform/title_strip.h"
-#include "shell/frmHelp3.h"
 
 namespace {
 using chem_fixture::Type1;

@@ -7,9 +7,9 @@
 #include "database_ops/frmDBMessage.h"
 #include "database_ops/frmDbOpEnv.h"
 #include "env_test_support.h"
+#include "help/frmHelp3.h"
 #include "numtext/number_text.h"
 #include "platform/title_strip.h"
-#include "shell/frmHelp3.h"
 
 namespace {
 // 46 distinct values that pass every check, in record order.

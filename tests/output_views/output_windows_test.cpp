@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "help/frmHelp2.h"
+#include "help/frmHelp3.h"
 #include "output_views/frmChemPara.h"
 #include "output_views/frmEnvParam.h"
 #include "output_views/frmResults.h"
 #include "output_views_test.h"
 #include "platform/colours.h"
-#include "shell/frmHelp2.h"
-#include "shell/frmHelp3.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QRadioButton>
 #include <QValueAxis>
 
+#include "help/frmHelp2.h"
 #include "platform/colours.h"
 #include "reports/frmCharts.h"
 #include "reports/reports_fixture.h"
 #include "reports/result_chart.h"
-#include "shell/frmHelp2.h"
 #include "shell/frmMain.h"
 
 namespace {

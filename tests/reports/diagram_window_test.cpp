@@ -5,10 +5,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "help/frmHelp2.h"
 #include "reports/diagram_canvas.h"
 #include "reports/frmDiagram.h"
 #include "reports/reports_fixture.h"
-#include "shell/frmHelp2.h"
 #include "shell/frmMain.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "help/frmHelp3.h"
 #include "model/model.h"
 #include "platform/colours.h"
 #include "report_test_support.h"
-#include "shell/frmHelp3.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "help/frmCalcs.h"
+#include "help/frmHelp2.h"
+#include "help/frmHelp3.h"
 #include "platform/colours.h"
 #include "shell/frmAbout.h"
-#include "shell/frmCalcs.h"
-#include "shell/frmHelp2.h"
-#include "shell/frmHelp3.h"
 #include "shell/frmMain.h"
 #include "shell/frmUseID.h"
 #include "shell_test_support.h"

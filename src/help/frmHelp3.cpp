@@ -1,4 +1,4 @@
-#include "shell/frmHelp3.h"
+#include "help/frmHelp3.h"
 
 #include <QPushButton>
 

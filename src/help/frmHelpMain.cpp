@@ -1,4 +1,4 @@
-#include "shell/frmHelpMain.h"
+#include "help/frmHelpMain.h"
 
 #include <QPushButton>
 

@@ -4,10 +4,10 @@
 // again, the viewer unloaded and HelpTopic emptied.
 #pragma once
 
+#include "help/help_keys.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_kit.h"
-#include "shell/help_keys.h"
 
 class QLabel;
 class QTextBrowser;

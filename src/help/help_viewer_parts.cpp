@@ -1,4 +1,4 @@
-#include "shell/help_viewer_parts.h"
+#include "help/help_viewer_parts.h"
 
 #include <QApplication>
 #include <QLabel>

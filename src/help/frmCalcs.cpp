@@ -1,4 +1,4 @@
-#include "shell/frmCalcs.h"
+#include "help/frmCalcs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,9 +6,9 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include "help/help_viewer_parts.h"
 #include "platform/document_printer.h"
 #include "platform/hourglass.h"
-#include "shell/help_viewer_parts.h"
 
 frmCalcs::frmCalcs()
 {

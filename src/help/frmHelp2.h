@@ -2,7 +2,7 @@
 // It shows the document of the key in HelpTopic (help_keys.h).
 #pragma once
 
-#include "shell/help_viewer_form.h"
+#include "help/help_viewer_form.h"
 
 class frmHelp2 : public HelpViewerForm {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "shell/help_keys.h"
+#include "help/help_keys.h"
 
 #include <QLabel>
 #include <array>

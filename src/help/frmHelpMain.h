@@ -2,7 +2,7 @@
 // environment version of the document of the key in HelpTopic, by RecordKind.
 #pragma once
 
-#include "shell/help_viewer_form.h"
+#include "help/help_viewer_form.h"
 
 class frmHelpMain : public HelpViewerForm {
     Q_OBJECT

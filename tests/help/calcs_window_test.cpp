@@ -8,21 +8,21 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "help/frmCalcs.h"
 #include "platform/document_printer.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/pdf_text.h"
 #include "platform/rtf_reader.h"
-#include "shell/frmCalcs.h"
-#include "shell_test_support.h"
+#include "support/model_gui_test.h"
 
 namespace {
 
-class CalcsWindow : public ShellTest {
+class CalcsWindow : public ModelGuiTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        ModelGuiTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         pdf = folder.filePath("calcs.pdf");
         SetPdfFileResponder([this] { return pdf; });
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         ClearPdfFileResponder();
-        ShellTest::TearDown();
+        ModelGuiTest::TearDown();
     }
 
     QTemporaryDir folder;

@@ -1,4 +1,4 @@
-#include "shell/workflow.h"
+#include "workflow/workflow.h"
 
 void Workflow::Reach(WorkflowStep step)
 {

@@ -14,17 +14,17 @@
 #include <tuple>
 #include <vector>
 
+#include "help/frmHelp2.h"
+#include "help/frmHelp3.h"
+#include "help/frmHelpMain.h"
+#include "help/help_viewer_parts.h"
 #include "model/model.h"
 #include "platform/colours.h"
 #include "platform/form.h"
 #include "platform/form_font.h"
 #include "platform/msgbox.h"
 #include "platform/rtf_reader.h"
-#include "shell/frmHelp2.h"
-#include "shell/frmHelp3.h"
-#include "shell/frmHelpMain.h"
-#include "shell/help_viewer_parts.h"
-#include "shell_test_support.h"
+#include "support/model_gui_test.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ bool AnyViewerLoaded() { return IsLoaded<frmHelp3>() || IsLoaded<frmHelp2>() || 
 
 // Every box is recorded and answered OK; the model state and the windows
 // start afresh for each test.
-using HelpViewers = ShellTest;
+using HelpViewers = ModelGuiTest;
 
 class KeyTableRow : public HelpViewers, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -1,13 +1,13 @@
-#include "shell/help_viewer_form.h"
+#include "help/help_viewer_form.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTextBrowser>
 
+#include "help/help_viewer_parts.h"
 #include "model/model.h"
 #include "platform/colours.h"
 #include "platform/hourglass.h"
-#include "shell/help_viewer_parts.h"
 
 HelpViewerForm::HelpViewerForm(HelpViewer kind, const Layout& layout) : kind_(kind)
 {

@@ -1,4 +1,4 @@
-#include "shell/frmHelp2.h"
+#include "help/frmHelp2.h"
 
 #include <QPushButton>
 
