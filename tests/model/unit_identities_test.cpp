@@ -7,201 +7,49 @@
 // factor, compartment or scenario is off by far more.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/distinct_fixtures.h"
+#include "reference/model_members.h"
+#include "reference/reference_results.h"
 
 namespace {
 
-// A number, a text, a list or an object: enough of JSON for the reference
-// files, and the shape the model's members are copied into.
-struct Value {
-    double number = 0;
-    std::string text;
-    bool isText = false;
-    std::vector<Value> items;
-    std::vector<std::string> keys;  // an object's keys, beside its items
+using Cell = std::vector<int>;
 
-    const Value& operator[](const std::string& key) const
-    {
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i] == key) {
-                return items[i];
-            }
-        }
-        throw std::runtime_error("no member " + key);
-    }
-    // A text member holds the default text of a number.
-    double at(const std::vector<int>& index) const
-    {
-        const Value* v = this;
-        for (int i : index) {
-            v = &v->items.at(static_cast<size_t>(i));
-        }
-        return v->isText ? std::strtod(v->text.c_str(), nullptr) : v->number;
-    }
-};
-
-class JsonReader {
+// The members of one set of results, read by name: a reference file's members
+// put into a model state, or a run of our own. A member the file does not give
+// is a fault, not a zero.
+class Members {
 public:
-    explicit JsonReader(std::string text) : s_(std::move(text)) {}
-
-    Value read()
+    Members() = default;
+    Members(ModelState state, std::optional<std::set<std::string, std::less<>>> given)
+        : state_(std::move(state)), given_(std::move(given))
     {
-        skipSpace();
-        Value v;
-        const char c = s_.at(pos_);
-        if (c == '{' || c == '[') {
-            const char close = c == '{' ? '}' : ']';
-            ++pos_;
-            for (skipSpace(); s_.at(pos_) != close; skipSpace()) {
-                if (c == '{') {
-                    skipSpace();
-                    v.keys.push_back(readText());
-                    skipSpace();
-                    ++pos_;  // ':'
-                }
-                v.items.push_back(read());
-                skipSpace();
-                if (s_.at(pos_) == ',') {
-                    ++pos_;
-                }
-            }
-            ++pos_;
-        } else if (c == '"') {
-            v.text = readText();
-            v.isText = true;
-        } else if (s_.compare(pos_, 4, "null") == 0 || s_.compare(pos_, 4, "true") == 0) {
-            pos_ += 4;
-        } else if (s_.compare(pos_, 5, "false") == 0) {
-            pos_ += 5;
-        } else {
-            char* end = nullptr;
-            v.number = std::strtod(s_.c_str() + pos_, &end);
-            pos_ = static_cast<size_t>(end - s_.c_str());
+    }
+
+    double at(const std::string& name, const Cell& cell = {}) const
+    {
+        if (given_ && !given_->contains(name)) {
+            throw std::runtime_error("no member " + name);
         }
-        return v;
+        return reference::NumberAt(state_, name, std::vector<std::size_t>(cell.begin(), cell.end()));
     }
 
 private:
-    void skipSpace()
-    {
-        while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) {
-            ++pos_;
-        }
-    }
-    std::string readText()
-    {
-        std::string out;
-        for (++pos_; s_.at(pos_) != '"'; ++pos_) {
-            if (s_[pos_] == '\\') {
-                ++pos_;
-            }
-            out += s_[pos_];
-        }
-        ++pos_;
-        return out;
-    }
-
-    std::string s_;
-    size_t pos_ = 0;
+    ModelState state_{};
+    std::optional<std::set<std::string, std::less<>>> given_;  // empty after a run: it computes every member
 };
-
-Value ToValue(double x)
-{
-    Value v;
-    v.number = x;
-    return v;
-}
-Value ToValue(float x) { return ToValue(double(x)); }
-Value ToValue(const std::string& x)
-{
-    Value v;
-    v.text = x;
-    v.isText = true;
-    return v;
-}
-template <class T, size_t N>
-Value ToValue(const std::array<T, N>& a)
-{
-    Value v;
-    for (const T& item : a) {
-        v.items.push_back(ToValue(item));
-    }
-    return v;
-}
-
-#define MEMBER(name) v.keys.push_back(#name), v.items.push_back(ToValue(m.name))
-
-// The members the identities read, copied from a run.
-Value MembersOf(const ModelState& m)
-{
-    Value v;
-    MEMBER(MolarMass);
-    MEMBER(Area);
-    MEMBER(BulkDensity);
-    MEMBER(PhaseDensity);
-    MEMBER(EmissionMol);
-    MEMBER(EmissionKg);
-    MEMBER(TotalInputMol);
-    MEMBER(TotalInputKg);
-    MEMBER(AmountMol);
-    MEMBER(AmountKg);
-    MEMBER(PhaseAmountMol);
-    MEMBER(PhaseAmountKg);
-    MEMBER(TotalAmountMol);
-    MEMBER(TotalAmountKg);
-    MEMBER(ConcMol);
-    MEMBER(ConcG);
-    MEMBER(ConcUgG);
-    MEMBER(PhaseConcMol);
-    MEMBER(PhaseConcG);
-    MEMBER(PhaseConcUgG);
-    MEMBER(TransferRateMol);
-    MEMBER(TransferRateKg);
-    MEMBER(ReactionRateMol);
-    MEMBER(ReactionRateKg);
-    MEMBER(ReactionRatePhaseMol);
-    MEMBER(ReactionRatePhaseKg);
-    MEMBER(TotalReactionMol);
-    MEMBER(TotalReactionKg);
-    MEMBER(TotalReactionMol2);
-    MEMBER(TotalReactionKg2);
-    MEMBER(AmountPercent);
-    MEMBER(PhaseAmountPercent);
-    MEMBER(ReactionPercent);
-    MEMBER(ReactionPercentPhase);
-    MEMBER(ReactionPercentTotal);
-    MEMBER(Fugacity);
-    MEMBER(FugacityMicroPa);
-    MEMBER(DiagramConc);
-    MEMBER(PersistenceHours);
-    MEMBER(PersistenceDays);
-    MEMBER(HalfLife);
-    MEMBER(HalfLifeDays);
-    MEMBER(AdvResidenceTime);
-    MEMBER(AdvResidenceTimeDays);
-    MEMBER(TransferHalfTime);
-    MEMBER(TransferHalfTimeDays);
-    MEMBER(TransportVelocity);
-    MEMBER(TransportVelocityYear);
-    return v;
-}
-
-#undef MEMBER
 
 // One set of results: its members and how many emission scenarios were computed.
 struct Results {
-    Value members;
+    Members members;
     int scenarios = 0;
 };
 
@@ -212,23 +60,20 @@ struct Source {
 
 void PrintTo(const Source& s, std::ostream* os) { *os << s.name; }
 
-Value ReadReferenceFile(const std::string& file)
-{
-    std::ifstream in(std::string(KESMO_REFERENCE_RESULTS_DIR) + "/" + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        throw std::runtime_error("cannot read " + file);
-    }
-    return JsonReader(text.str()).read();
-}
-
 Source Reference(const std::string& file)
 {
     const std::string stem = file.substr(0, file.find("__"));
     return {stem, [file] {
-                const Value reference = ReadReferenceFile(file);
-                return Results{reference["members"], int(reference["scenarios_computed"].items.size())};
+                const std::string path = std::string(KESMO_REFERENCE_RESULTS_DIR) + "/" + file;
+                const json::Value reference = json::ParseFile(path);
+                ModelState m{};
+                reference::FillMembers(m, reference);
+                std::set<std::string, std::less<>> given;
+                for (const auto& member : reference["members"].object()) {
+                    given.insert(member.first);
+                }
+                const int scenarios = int(reference["scenarios_computed"].array().size());
+                return Results{Members(std::move(m), std::move(given)), scenarios};
             }};
 }
 
@@ -239,11 +84,10 @@ Source Fixture(const std::string& name, void (*environment)(ModelState&), void (
                 environment(m);
                 chemical(m);
                 RunModel(m);
-                return Results{MembersOf(m), m.Area[Water] != 0 ? 2 : 1};
+                const int scenarios = m.Area[Water] != 0 ? 2 : 1;
+                return Results{Members(std::move(m), std::nullopt), scenarios};
             }};
 }
-
-using Cell = std::vector<int>;
 
 const int kBulk[] = {Air, Water, Soil, Sediment, Vegetation};
 const std::pair<int, int> kPhases[] = {{Air, PhaseAir},      {Air, PhaseSolid},      {Water, PhaseWater},
@@ -292,24 +136,24 @@ std::vector<Cell> CellsOf(Cells kind, int scenario)
 }
 
 // result(cell) = source(cell) × factor(members, cell).
-using Factor = double (*)(const Value&, const Cell&);
+using Factor = double (*)(const Members&, const Cell&);
 
-double KgPerMol(const Value& v, const Cell&) { return v["MolarMass"].number / 1000; }
-double MolPerKg(const Value& v, const Cell&) { return 1000 / v["MolarMass"].number; }
-double GramsPerMol(const Value& v, const Cell&) { return v["MolarMass"].number; }
-double PerBulkMass(const Value& v, const Cell& c) { return 1000 / v["BulkDensity"].at({c[1]}); }
-double PerPhaseMass(const Value& v, const Cell& c) { return 1000 / v["PhaseDensity"].at({c[1], c[2]}); }
-double SharePerMol(const Value& v, const Cell& c) { return 100 / v["TotalAmountMol"].at({c[0]}); }
-double SharePerReaction(const Value& v, const Cell& c) { return 100 / v["TotalReactionMol2"].at({c[0]}); }
-double SharePerReactionKg(const Value& v, const Cell& c) { return 100 / v["TotalReactionKg2"].at({c[0]}); }
-double Micro(const Value&, const Cell&) { return 1e6; }
+double KgPerMol(const Members& v, const Cell&) { return v.at("MolarMass") / 1000; }
+double MolPerKg(const Members& v, const Cell&) { return 1000 / v.at("MolarMass"); }
+double GramsPerMol(const Members& v, const Cell&) { return v.at("MolarMass"); }
+double PerBulkMass(const Members& v, const Cell& c) { return 1000 / v.at("BulkDensity", {c[1]}); }
+double PerPhaseMass(const Members& v, const Cell& c) { return 1000 / v.at("PhaseDensity", {c[1], c[2]}); }
+double SharePerMol(const Members& v, const Cell& c) { return 100 / v.at("TotalAmountMol", {c[0]}); }
+double SharePerReaction(const Members& v, const Cell& c) { return 100 / v.at("TotalReactionMol2", {c[0]}); }
+double SharePerReactionKg(const Members& v, const Cell& c) { return 100 / v.at("TotalReactionKg2", {c[0]}); }
+double Micro(const Members&, const Cell&) { return 1e6; }
 // The diagram: air in ng/m³, water in ng/L, the others in ng/g of the bulk compartment.
-double DiagramUnit(const Value& v, const Cell& c)
+double DiagramUnit(const Members& v, const Cell& c)
 {
     switch (c[1]) {
     case Air: return 1e9;
     case Water: return 1e6;
-    default: return 1e9 / (v["BulkDensity"].at({c[1]}) * 1000);
+    default: return 1e9 / (v.at("BulkDensity", {c[1]}) * 1000);
     }
 }
 
@@ -349,7 +193,7 @@ const Conversion kPerScenario[] = {
     {"ReactionPercentTotal", "TotalReactionKg", Cells::Scenario, SharePerReactionKg, kSingle},
     {"DiagramConc", "ConcG", Cells::Bulk, DiagramUnit, kSingle},
     {"FugacityMicroPa", "Fugacity", Cells::Bulk, Micro, kSingle},
-    {"PersistenceDays", "PersistenceHours", Cells::Scenario, [](const Value&, const Cell&) { return 1.0 / 24; },
+    {"PersistenceDays", "PersistenceHours", Cells::Scenario, [](const Members&, const Cell&) { return 1.0 / 24; },
      kSingle},
 };
 
@@ -407,8 +251,8 @@ protected:
     void ExpectConverted(const std::string& result, const std::string& source, const Cell& cell, double factor,
                          double tolerance)
     {
-        const double expected = members_[source].at(cell) * factor;
-        const double actual = members_[result].at(cell);
+        const double expected = members_.at(source, cell) * factor;
+        const double actual = members_.at(result, cell);
         std::string where;
         for (int i : cell) {
             where += ' ';
@@ -418,7 +262,7 @@ protected:
             << result << " from " << source << " at" << where << ": " << actual << ", expected " << expected;
     }
 
-    Value members_;
+    Members members_;
     int scenarios_ = 0;
 };
 
@@ -431,7 +275,7 @@ TEST_P(UnitIdentities, EveryScenarioConvertsBetweenUnits)
                 // A share of nothing is 0, not a division.
                 const double factor = c.factor(members_, cell);
                 ExpectConverted(c.result, c.source, cell, std::isfinite(factor) ? factor : 0, c.tolerance);
-                nonZero += members_[c.source].at(cell) != 0;
+                nonZero += members_.at(c.source, cell) != 0;
             }
             EXPECT_GT(nonZero, 0) << c.result << " in scenario " << s << " has nothing to compare";
         }
@@ -453,10 +297,10 @@ TEST_P(UnitIdentities, SharesAddUpToAHundred)
         for (int s = 0; s < scenarios_; ++s) {
             double sum = 0;
             for (const Cell& cell : CellsOf(share.cells, s)) {
-                sum += members_[share.member].at(cell);
+                sum += members_.at(share.member, cell);
             }
             if (share.withVegetation) {
-                sum += members_["AmountPercent"].at({s, Vegetation});
+                sum += members_.at("AmountPercent", {s, Vegetation});
             }
             EXPECT_NEAR(sum, 100, 100 * share.tolerance) << share.member << " in scenario " << s;
         }

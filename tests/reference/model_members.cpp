@@ -1,7 +1,9 @@
 #include "reference/model_members.h"
 
 #include <array>
+#include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <type_traits>
 
 namespace reference {
@@ -264,6 +266,30 @@ const MemberAccess* FindMember(std::string_view name)
 {
     const auto found = Members().find(name);
     return found == Members().end() ? nullptr : &found->second;
+}
+
+double NumberAt(const ModelState& m, std::string_view name, const std::vector<std::size_t>& index)
+{
+    const MemberAccess* access = FindMember(name);
+    if (access == nullptr) throw std::out_of_range("the model state has no member " + std::string(name));
+    if (index.size() != access->shape.size()) throw std::out_of_range(std::string(name) + ": wrong number of indexes");
+    std::size_t flat = 0;
+    for (std::size_t d = 0; d < index.size(); ++d) {
+        if (index[d] >= access->shape[d]) throw std::out_of_range(std::string(name) + ": index out of range");
+        flat = flat * access->shape[d] + index[d];
+    }
+    return std::visit(
+        [](const auto* p) -> double {
+            using T = std::remove_const_t<std::remove_pointer_t<decltype(p)>>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return std::strtod(p->c_str(), nullptr);
+            } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+                return p->value();
+            } else {
+                return static_cast<double>(*p);
+            }
+        },
+        access->constCells(m)[flat]);
 }
 
 }  // namespace reference

@@ -32,4 +32,9 @@ struct MemberAccess {
 // Null for a name the model state does not have.
 const MemberAccess* FindMember(std::string_view name);
 
+// One cell of a member as a number, by name and index (a text member holds
+// the text of a number). Throws std::out_of_range for a name the model state
+// lacks or an index that does not fit the member's shape.
+double NumberAt(const ModelState& m, std::string_view name, const std::vector<std::size_t>& index);
+
 }  // namespace reference
