@@ -20,8 +20,7 @@
 
 namespace {
 
-const std::filesystem::path GoldenFolder =
-    std::filesystem::path(__FILE__).parent_path() / ".." / "fixtures" / "results_file";
+const std::filesystem::path GoldenFolder = KESMO_RESULTS_FILE_GOLDEN_DIR;
 
 const SaveTimestamp FixedMoment{"02/01/2025", "03:04"};
 
