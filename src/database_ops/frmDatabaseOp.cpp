@@ -14,6 +14,7 @@
 #include "database_ops/record_kinds.h"
 #include "help/frmHelpMain.h"
 #include "model/model.h"
+#include "platform/fitted_label.h"
 #include "platform/data_control.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
@@ -32,9 +33,10 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, TwipsBox
     return label;
 }
 
+// A value too long for its place shows its start, whole in its tooltip.
 QLabel* Value(QWidget* parent, const char* name, TwipsBox box)
 {
-    auto* label = MakeControl<QLabel>(parent, name, box, Normal());
+    auto* label = MakeControl<FittedLabel>(parent, name, box, Normal());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
     return label;

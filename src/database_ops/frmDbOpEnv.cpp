@@ -13,6 +13,7 @@
 #include "help/frmHelpMain.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
+#include "platform/fitted_label.h"
 #include "platform/command_button.h"
 #include "platform/data_control.h"
 #include "platform/form_font.h"
@@ -34,9 +35,10 @@ QLabel* Text(QWidget* parent, const char* name, const QString& text, TwipsBox bo
     return label;
 }
 
+// A value too long for its place shows its start, whole in its tooltip.
 QLabel* Value(QWidget* parent, const char* name, TwipsBox box)
 {
-    auto* label = Text(parent, name, QString(), box);
+    auto* label = MakeControl<FittedLabel>(parent, name, box, FormFont(8.25));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }

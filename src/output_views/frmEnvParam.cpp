@@ -10,6 +10,7 @@
 #include "output_views/display_text.h"
 #include "output_views/flex_grid.h"
 #include "output_views/tab_pages.h"
+#include "platform/fitted_label.h"
 #include "platform/form_font.h"
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
@@ -98,7 +99,7 @@ frmEnvParam::frmEnvParam()
                                    FormFont(9.75, true));
     MakeTitleStrip(lblTitle);
     fmEnvName = MakeControl<QGroupBox>(this, "fmEnvName", {45, 285, 4695, 500});
-    lblEnvName = MakeControl<QLabel>(fmEnvName, "lblEnvName", {135, 180, 4440, 255}, FormFont(9.75, true));
+    lblEnvName = MakeControl<FittedLabel>(fmEnvName, "lblEnvName", {135, 180, 4440, 255}, FormFont(9.75, true));
     Frame1 = MakeControl<QGroupBox>(this, "Frame1", {6300, 285, 3150, 495});
     lblEnvTemp = MakeControl<QLabel>(Frame1, "lblEnvTemp", {120, 180, 2880, 225},
                                      QStringLiteral("Environment Temperature"), FormFont(8.25, true));

@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "output_views/display_text.h"
 #include "output_views/tab_pages.h"
+#include "platform/fitted_label.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
@@ -35,9 +36,10 @@ frmResults::frmResults()
     MakeTitleStrip(lblTitle);
 
     fmChemName = MakeControl<QGroupBox>(this, "fmChemName", {120, 320, 3600, 500});
-    lblChemName = MakeControl<QLabel>(fmChemName, "lblChemName", {120, 180, 3255, 255}, FormFont(9.75, true));
+    // Grown both ways inside its frame: the longest shipped name fits.
+    lblChemName = MakeControl<FittedLabel>(fmChemName, "lblChemName", {60, 180, 3480, 255}, FormFont(9.75, true));
     fmChemType = MakeControl<QGroupBox>(this, "fmChemType", {6000, 360, 3600, 495});
-    lblEnvName = MakeControl<QLabel>(fmChemType, "lblEnvName", {120, 165, 3405, 255}, FormFont(9.75, true));
+    lblEnvName = MakeControl<FittedLabel>(fmChemType, "lblEnvName", {120, 165, 3405, 255}, FormFont(9.75, true));
     for (QLabel* name : {lblChemName, lblEnvName}) {
         name->setAlignment(Qt::AlignCenter);
         name->setTextFormat(Qt::PlainText);

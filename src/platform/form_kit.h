@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,13 @@ namespace form_kit_detail {
 template <typename T>
 T* Finish(T* control, const char* name, TwipsBox box)
 {
+    if constexpr (std::is_base_of_v<QLineEdit, T>) {
+        // A box filled by the program shows the start of its text, as one
+        // filled by hand does once the user leaves it.
+        QObject::connect(control, &QLineEdit::textChanged, control, [control] {
+            if (!control->hasFocus()) control->setCursorPosition(0);
+        });
+    }
     control->setObjectName(QString::fromLatin1(name));
     PlaceTwips(control, box.left, box.top, box.width, box.height);
     return control;

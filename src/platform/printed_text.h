@@ -2,6 +2,7 @@
 // can be checked for where its words stand and how they look.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 struct PrintedText {
@@ -13,4 +14,8 @@ struct PrintedText {
     double points = 0;
     bool italic = false;
     bool underline = false;
+    // Text laid out in a box of a picture page (a label): its lines' height
+    // and the box it was given, both in twips. Report lines leave them empty.
+    double height = 0;
+    QRectF area;
 };

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/printed_text.h"
@@ -73,6 +74,14 @@ public:
     double ColumnX(int column) const;
     double LineHeight() const;
     double TextWidth(const QString& text) const;
+
+    // Notes text that a picture page drew with the painter itself, so that
+    // its place is known as well as the printer's own lines.
+    void NoteDrawnText(PrintedText text)
+    {
+        text.page = page_;
+        printed_.push_back(std::move(text));
+    }
 
     // Every piece of text drawn since Begin, in order.
     const std::vector<PrintedText>& Printed() const { return printed_; }

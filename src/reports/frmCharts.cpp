@@ -8,6 +8,7 @@
 
 #include "help/frmHelp2.h"
 #include "model/model.h"
+#include "platform/fitted_label.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
@@ -39,9 +40,9 @@ frmCharts::frmCharts()
     ChartL3[1] = MakeChart(this, "ChartL3", {2040, 720, 7320, 5055});
 
     Frame3 = MakeControl<QGroupBox>(this, "Frame3", {2160, 360, 2775, 495});
-    lblchem = MakeControl<QLabel>(Frame3, "lblchem", {120, 180, 2535, 255}, FormFont(8.25, true));
+    lblchem = MakeControl<FittedLabel>(Frame3, "lblchem", {120, 180, 2535, 255}, FormFont(8.25, true));
     Frame4 = MakeControl<QGroupBox>(this, "Frame4", {6240, 360, 3135, 495});
-    lblenv = MakeControl<QLabel>(Frame4, "lblenv", {240, 180, 2655, 255}, FormFont(8.25, true));
+    lblenv = MakeControl<FittedLabel>(Frame4, "lblenv", {240, 180, 2655, 255}, FormFont(8.25, true));
     for (QLabel* name : {lblchem, lblenv}) {
         name->setAlignment(Qt::AlignCenter);
         name->setTextFormat(Qt::PlainText);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/printer.h"
+
 namespace {
 constexpr const char* TwipsBoxProperty = "twipsBox";
 constexpr double TwipsPerPoint = 20.0;
@@ -34,6 +36,10 @@ void PaintTwipsLabel(QPainter& painter, const QLabel* label)
     painter.setFont(font);
     painter.setPen(Qt::black);
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
-    painter.drawText(QRectF(LabelTwipsBox(label)), flags, label->text());
+    const QRectF box(LabelTwipsBox(label));
+    QRectF drawn;
+    painter.drawText(box, flags, label->text(), &drawn);
     painter.restore();
+    ThePrinter().NoteDrawnText({1, drawn.x(), drawn.y(), drawn.width(), label->text(), label->font().pointSizeF(),
+                                false, false, drawn.height(), box});
 }

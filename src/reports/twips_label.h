@@ -13,5 +13,6 @@ QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alig
                        const QFont& font);
 QRect LabelTwipsBox(const QLabel* label);
 
-// Paints the label's text in its twips box; a hidden label paints nothing.
+// Paints the label's text in its twips box and notes it as printed; a
+// hidden label paints nothing.
 void PaintTwipsLabel(QPainter& painter, const QLabel* label);

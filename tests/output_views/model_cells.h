@@ -95,6 +95,12 @@ public:
         }
     }
 
+    // Gives every cell the same value.
+    void FillAll(ModelState& m, double value) const
+    {
+        for (const Leaf& leaf : leaves_) leaf.set(m, value);
+    }
+
     const Leaf& Find(const std::string& name, const Index& index) const
     {
         if (byKey_.empty()) {
