@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "chemical_input/chem_fields.h"
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmChemProp.h"
 #include "database_ops/db_messages.h"
@@ -16,6 +15,7 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/title_strip.h"
+#include "records/chem_fields.h"
 
 #include "chemical_input/name_list.h"
 

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "chemical_input/chem_fields.h"
 #include "database_ops/frmDatabaseOp.h"
 #include "numtext/number_text.h"
+#include "records/chem_fields.h"
 
 namespace {
 QVariant Number(const QLabel* label)

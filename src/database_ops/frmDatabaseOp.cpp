@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "chemical_input/chem_fields.h"
-#include "chemical_input/field_text.h"
 #include "chemical_input/frmChemProp.h"
 #include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
@@ -19,6 +17,8 @@
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/title_strip.h"
+#include "records/chem_fields.h"
+#include "records/field_text.h"
 #include "shell/frmHelpMain.h"
 
 namespace {

@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "chemical_input/chem_fields.h"
-#include "chemical_input/field_text.h"
 #include "chemical_input/frmChemProp.h"
 #include "chemical_input/name_list.h"
 #include "database_ops/chemical_writes.h"
@@ -23,6 +21,8 @@
 #include "numtext/number_text.h"
 #include "platform/data_control.h"
 #include "platform/hourglass.h"
+#include "records/chem_fields.h"
+#include "records/field_text.h"
 
 namespace {
 DataControl& Cursor() { return *Form<frmChemProp>().dbL3; }

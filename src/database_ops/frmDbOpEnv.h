@@ -7,8 +7,8 @@
 #include <array>
 #include <optional>
 
-#include "environment_input/environment_record.h"
 #include "platform/form.h"
+#include "records/environment_record.h"
 
 class DataControl;
 class QGroupBox;

@@ -1,11 +1,11 @@
 #include "database_ops/record_kinds.h"
 
-#include "chemical_input/chem_fields.h"
+#include "records/chem_fields.h"
 #include "chemical_input/frmChemProp.h"
 #include "database_ops/db_protocol.h"
 #include "database_ops/frmDatabaseOp.h"
 #include "database_ops/frmDbOpEnv.h"
-#include "environment_input/environment_record.h"
+#include "records/environment_record.h"
 #include "environment_input/frmEnvProp.h"
 #include "platform/data_control.h"
 #include "platform/title_strip.h"
