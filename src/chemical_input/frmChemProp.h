@@ -16,6 +16,9 @@
 #include "platform/form.h"
 
 class DataControl;
+struct ChemicalRecord;
+struct DbOpOutcome;
+struct InputWindowLink;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -44,6 +47,15 @@ public:
     void ShowTypeFrames(const std::string& type);
     // The type caption of Label4.
     std::string TypeCaption() const;
+
+    // The chemical as the boxes hold it, for the database dialogs.
+    ChemicalRecord BoxesRecord() const;
+    // Refills the name list and the boxes from the table once a database
+    // dialog has done its work: the record it names after an addition or a
+    // change, else the first.
+    void ReloadAfterDatabaseOp(const DbOpOutcome& outcome);
+    // What the database dialogs hold of this window.
+    InputWindowLink DatabaseDialogLink();
 
     void cboChemName_Change();
     void cboChemName_Click();
@@ -118,6 +130,7 @@ private:
     // No focus moves while the window is not up, or while a dialog that
     // writes into it is shown.
     bool MayMoveFocus() const;
+    // The database dialogs (frmChemProp_dbdialogs.cpp).
     void ShowConfirmationDialog();
     void ShowMessageDialog();
     // Reports a table that cannot be read, once per window.

@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "chemical_input/chem_fields.h"
-#include "chemical_input/field_text.h"
 #include "chemical_input/frmChemProp.h"
 #include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
@@ -14,6 +12,8 @@
 #include "numtext/number_text.h"
 #include "platform/data_control.h"
 #include "platform/hourglass.h"
+#include "records/chem_fields.h"
+#include "records/field_text.h"
 
 namespace {
 double Read(const QString& text) { return LeadingNumber(text.toStdString()).value_or(0); }

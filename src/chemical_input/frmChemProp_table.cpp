@@ -3,19 +3,16 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "chemical_input/chem_fields.h"
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmChemProp.h"
 #include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
-#include "database_ops/frmDBMessage.h"
-#include "database_ops/frmDatabaseOp.h"
 #include "model/model.h"
 #include "platform/data_control.h"
 #include "platform/entry_box.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
-#include "platform/title_strip.h"
+#include "records/chem_fields.h"
 
 #include "chemical_input/name_list.h"
 
@@ -87,19 +84,6 @@ void frmChemProp::cboChemName_Click()
     if (dbL3->FindName(picked, DataControl::NameMatch::Exact)) {
         SetFormValues();
     }
-}
-
-void frmChemProp::ShowConfirmationDialog()
-{
-    GreyTitleStrip(lblTitle);
-    Form<frmDatabaseOp>().ShowModal();
-}
-
-void frmChemProp::ShowMessageDialog()
-{
-    GreyTitleStrip(lblTitle);
-    Form<frmDBMessage>().lblPropType->setText(QString::fromUtf8(ChemicalRecordKind.data(), ChemicalRecordKind.size()));
-    Form<frmDBMessage>().ShowModal();
 }
 
 void frmChemProp::cmdSave_Click()

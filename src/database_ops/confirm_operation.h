@@ -1,18 +1,18 @@
 // OK of a confirmation dialog, the same for chemicals and environments: the
 // write the pending mode asks for, the reload of the input window when it
-// succeeded (or there was nothing to write), then the protocol ends.
+// succeeded (or there was nothing to write), then the protocol ends. A
+// dialog that no input window opened has no table to write to.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "database_ops/db_protocol.h"
-#include "database_ops/record_kinds.h"
+#include "database_ops/input_link.h"
 #include "model/model.h"
 #include "platform/hourglass.h"
 
 template <typename Dialog>
-void ConfirmPendingOperation(Dialog& dialog, std::string_view kind, void (Dialog::*reload)())
+void ConfirmPendingOperation(Dialog& dialog, void (Dialog::*reload)())
 {
     {
         HourglassGuard hourglass;
@@ -29,14 +29,14 @@ void ConfirmPendingOperation(Dialog& dialog, std::string_view kind, void (Dialog
         if (write != nullptr) {
             // The write's messages want the ordinary pointer.
             hourglass.release();
-            done = (dialog.*write)();
+            done = dialog.inputWindow().cursor != nullptr && (dialog.*write)();
         }
         if (done) {
             HourglassGuard reloading;
             (dialog.*reload)();
         }
     }
-    RestoreInputTitleStrip(kind);
+    RestoreInputTitleStrip(dialog.inputWindow());
     dialog.UnloadLater();
     Model().DbOpMode.clear();
     Model().DbOpNewName.clear();

@@ -94,6 +94,8 @@ frmDBMessage::frmDBMessage()
 
 void frmDBMessage::Form_Load() { CentreOnScreen(); }
 
+void frmDBMessage::SetInputWindow(InputWindowLink window) { window_ = std::move(window); }
+
 void frmDBMessage::showEvent(QShowEvent* event)
 {
     KForm::showEvent(event);
@@ -137,9 +139,12 @@ void frmDBMessage::Form_Activate()
 
 void frmDBMessage::GoOn()
 {
-    const std::string kind = Model().RecordKind;
+    // The window opens its own confirmation dialog, once this one is gone.
+    const std::function<void()> openConfirmation = window_.openConfirmation;
     UnloadLater();
-    ShowConfirmationDialog(kind);
+    if (openConfirmation) {
+        openConfirmation();
+    }
 }
 
 void frmDBMessage::cmdDBMess1_Click()
@@ -190,7 +195,7 @@ bool frmDBMessage::SearchDB()
     HourglassGuard hourglass;
     ModelState& m = Model();
     m.RecordFound = 0;
-    DataControl* cursor = RecordKindCursor(m.RecordKind);
+    DataControl* cursor = window_.cursor;
     if (cursor == nullptr) {
         return true;  // no table to search for this kind
     }
@@ -212,7 +217,7 @@ void frmDBMessage::cmdDBMessCanc_Click()
     ModelState& m = Model();
     m.DbOpNewName.clear();
     m.DbOpMode.clear();
-    RestoreInputTitleStrip(m.RecordKind);
+    RestoreInputTitleStrip(window_);
     UnloadLater();
 }
 

@@ -2,9 +2,11 @@
 // table with other values. Save asks "Change" (overwrite) or "Rename" (store
 // under a new name); Delete asks "Database" or "Simulation" (this simulation
 // only). Either way the pending DbOpMode goes on to the confirmation dialog
-// of the record kind, which the opening window writes into lblPropType.
+// of the record kind, which the opening window writes into lblPropType and
+// opens itself when asked to.
 #pragma once
 
+#include "database_ops/input_link.h"
 #include "platform/form.h"
 
 class QGroupBox;
@@ -18,6 +20,8 @@ public:
     frmDBMessage();
 
     void Form_Load() override;
+    // The window that opened the dialog; given before the dialog shows.
+    void SetInputWindow(InputWindowLink window);
     // Words the dialog for the record kind and the pending mode; runs at
     // every showing and again when the help viewer closes.
     void Form_Activate();
@@ -56,4 +60,6 @@ protected:
 private:
     // Ends the dialog and hands the mode to the confirmation dialog.
     void GoOn();
+
+    InputWindowLink window_;
 };

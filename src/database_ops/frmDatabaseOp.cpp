@@ -1,26 +1,22 @@
 #include "database_ops/frmDatabaseOp.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 
-#include "chemical_input/chem_fields.h"
-#include "chemical_input/field_text.h"
-#include "chemical_input/frmChemProp.h"
 #include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
 #include "database_ops/name_search.h"
-#include "database_ops/record_kinds.h"
 #include "help/frmHelpMain.h"
 #include "model/model.h"
-#include "platform/fitted_label.h"
 #include "platform/data_control.h"
+#include "platform/fitted_label.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/picture.h"
 #include "platform/title_strip.h"
+#include "records/chem_fields.h"
+#include "records/field_text.h"
 
 namespace {
 QFont Normal() { return FormFont(8.25); }
@@ -59,8 +55,6 @@ QString Shown(const std::string& text)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return shown;
 }
-
-QString BoxText(const QLineEdit* box) { return box->text(); }
 }  // namespace
 
 frmDatabaseOp::frmDatabaseOp()
@@ -192,6 +186,19 @@ std::array<QLabel*, 5> frmDatabaseOp::EnergyValues() const
     return {lblAeAir, lblAeWater, lblAeSoil, lblAeSed, lblAeVeg};
 }
 
+void frmDatabaseOp::SetRecord(ChemicalRecord record, InputWindowLink window)
+{
+    record_ = std::move(record);
+    window_ = std::move(window);
+}
+
+ChemicalRecord frmDatabaseOp::recordToStore() const
+{
+    ChemicalRecord stored = record_;
+    stored.name = Label5->text();
+    return stored;
+}
+
 void frmDatabaseOp::Form_Load()
 {
     CentreOnScreen();
@@ -211,7 +218,7 @@ void frmDatabaseOp::FormSettings()
     HourglassGuard hourglass;
     const ModelState& m = Model();
     const std::string& mode = m.DbOpMode;
-    const QString shownName = IsLoaded<frmChemProp>() ? Form<frmChemProp>().cboChemName->currentText() : QString();
+    const QString shownName = record_.name;
     const std::string LFCR = "\n\r";
     if (mode == DbOp::Add || mode == DbOp::AddRenamed) {
         Label3->setText(QStringLiteral("Database Addition"));
@@ -262,14 +269,11 @@ void frmDatabaseOp::ShowFramesOf(const QString& type)
 
 void frmDatabaseOp::SetFrames()
 {
-    if (!IsLoaded<frmChemProp>()) {
-        return;
-    }
-    const frmChemProp& w = Form<frmChemProp>();
-    Label17->setText(w.Label4->text());
-    Label8->setText(BoxText(w.Text1));
+    auto field = [this](const char* name) { return record_.text(name); };
+    Label17->setText(record_.type);
+    Label8->setText(field(ChemField::MolarMass));
     Label9->setText(QString::fromStdString("Data Temperature (" + Model().DegreeSign + "C)"));
-    Label10->setText(BoxText(w.Text2));
+    Label10->setText(field(ChemField::DataTemp));
     const QString type = Label17->text();
     if (type != QStringLiteral("1") && type != QStringLiteral("2") && type != QStringLiteral("3")) {
         return;
@@ -278,32 +282,32 @@ void frmDatabaseOp::SetFrames()
     if (type == QStringLiteral("1")) {
         const auto values = Type1Values();
         for (int k = 0; k < 4; ++k) {
-            values[k]->setText(BoxText(w.txtChemT1Data[k]));
+            values[k]->setText(field(ChemField::Type1Data[k]));
         }
-        values[4]->setText(BoxText(w.txtDeltaH[0]));
-        values[5]->setText(BoxText(w.txtDeltaH[1]));
+        values[4]->setText(field(ChemField::Enthalpies[0]));
+        values[5]->setText(field(ChemField::Enthalpies[1]));
         const auto halfLives = HalfLifeValues(0);
         const auto energies = EnergyValues();
         for (int row = 1; row <= 5; ++row) {
-            halfLives[row - 1]->setText(BoxText(w.txtT1HL[row]));
-            energies[row - 1]->setText(BoxText(w.txtEnergy[row]));
+            halfLives[row - 1]->setText(field(ChemField::HalfLives[row - 1]));
+            energies[row - 1]->setText(field(ChemField::Energies[row - 1]));
         }
         return;
     }
     const auto values = type == QStringLiteral("2") ? Type2Values() : Type3Values();
-    const auto& boxes = type == QStringLiteral("2") ? w.txtChemT2Data : w.txtChemT3Data;
+    const auto& fields = type == QStringLiteral("2") ? ChemField::Type2Data : ChemField::Type3Data;
     for (int k = 0; k < 7; ++k) {
-        values[k]->setText(BoxText(boxes[k]));
+        values[k]->setText(field(fields[k]));
     }
     const auto halfLives = HalfLifeValues(1);
     for (int row = 1; row <= 5; ++row) {
-        halfLives[row - 1]->setText(BoxText(w.txtT23HL[row]));
+        halfLives[row - 1]->setText(field(ChemField::HalfLives[row - 1]));
     }
 }
 
 bool frmDatabaseOp::Search_DB()
 {
-    DataControl& cursor = *Form<frmChemProp>().dbL3;
+    DataControl& cursor = *window_.cursor;
     if (SearchByName(cursor, QString::fromLatin1(ChemicalsTable), Label5->text()) == NameSearch::Unreadable) {
         ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
         return false;
@@ -313,12 +317,12 @@ bool frmDatabaseOp::Search_DB()
 
 void frmDatabaseOp::SetFrames_DEL()
 {
-    if (!Search_DB() || Model().RecordFound != -1) {
+    if (window_.cursor == nullptr || !Search_DB() || Model().RecordFound != -1) {
         // Nothing stored to show: the window's values, as in the other modes.
         SetFrames();
         return;
     }
-    const DataControl& cursor = *Form<frmChemProp>().dbL3;
+    const DataControl& cursor = *window_.cursor;
     auto field = [&cursor](const char* name) { return FieldText(cursor.Field(QString::fromLatin1(name))); };
     Label17->setText(field(ChemField::Type));
     Label8->setText(field(ChemField::MolarMass));
@@ -357,7 +361,7 @@ void frmDatabaseOp::SetFrames_DEL()
 
 void frmDatabaseOp::Finish()
 {
-    RestoreInputTitleStrip(ChemicalRecordKind);
+    RestoreInputTitleStrip(window_);
     UnloadLater();
     Model().DbOpMode.clear();
     Model().DbOpNewName.clear();
@@ -367,7 +371,7 @@ void frmDatabaseOp::cmdDB_Canc_Click()
 {
     Model().DbOpMode.clear();
     Model().DbOpNewName.clear();
-    RestoreInputTitleStrip(ChemicalRecordKind);
+    RestoreInputTitleStrip(window_);
     UnloadLater();
 }
 

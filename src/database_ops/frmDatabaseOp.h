@@ -1,13 +1,16 @@
 // The chemical confirmation dialog: shows, read-only, the chemical that the
 // pending DbOpMode concerns and what will happen to it. OK carries the
 // operation out on "Chemicals" through the chemical window's cursor, as one
-// transaction, and reloads the chemical window; Cancel changes nothing.
+// transaction, and hands the chemical window the outcome to reload itself
+// from; Cancel changes nothing.
 #pragma once
 
 #include <QString>
 #include <array>
 
+#include "database_ops/input_link.h"
 #include "platform/form.h"
+#include "records/chemical_record.h"
 
 class DataControl;
 class QGroupBox;
@@ -20,10 +23,16 @@ public:
     frmDatabaseOp();
 
     void Form_Load() override;
+    // The chemical as the window's boxes hold it, and the window that
+    // opened the dialog; given before the dialog shows.
+    void SetRecord(ChemicalRecord record, InputWindowLink window);
+    const InputWindowLink& inputWindow() const { return window_; }
+    // What OK stores: the chemical handed in, under the name shown.
+    ChemicalRecord recordToStore() const;
     // Words the dialog and fills the values for the current DbOpMode; runs
     // at every showing and again when the help viewer closes.
     void FormSettings();
-    // The values from the chemical window's boxes, as typed.
+    // The values of the chemical handed in, as typed.
     void SetFrames();
     // The values of the stored record named in Label5.
     void SetFrames_DEL();
@@ -39,7 +48,7 @@ public:
     bool AddRecord();
     bool ChangeRecord();
     bool DeleteRecord();
-    // Refills the chemical window from the table after an operation.
+    // Hands the chemical window what was done, to refill itself from the table.
     void UpdateChemProp();
 
     QLabel* Label3;  // title strip
@@ -115,4 +124,7 @@ private:
     void ShowFramesOf(const QString& type);
     // Ends the operation: the chemical window's strip back, the protocol idle.
     void Finish();
+
+    ChemicalRecord record_;
+    InputWindowLink window_;
 };

@@ -1,21 +1,17 @@
 #include "database_ops/frmDbOpEnv.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
 
 #include "database_ops/db_protocol.h"
 #include "database_ops/name_search.h"
-#include "database_ops/record_kinds.h"
-#include "environment_input/frmEnvProp.h"
 #include "help/frmHelpMain.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/fitted_label.h"
 #include "platform/command_button.h"
 #include "platform/data_control.h"
+#include "platform/fitted_label.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
@@ -243,6 +239,13 @@ std::array<QLabel*, EnvironmentValueCount> frmDbOpEnv::ValueLabels() const
     return labels;
 }
 
+void frmDbOpEnv::SetRecord(EnvironmentValues record, InputWindowLink window)
+{
+    record_ = std::move(record);
+    window_ = std::move(window);
+    FormSettings();
+}
+
 void frmDbOpEnv::Form_Load()
 {
     CentreOnScreen();
@@ -258,7 +261,7 @@ void frmDbOpEnv::FormSettings()
 {
     HourglassGuard hourglass;
     const std::string& mode = Model().DbOpMode;
-    const QString name = Form<frmEnvProp>().EnvName();
+    const QString name = record_.name;
     const QString check = QStringLiteral("Please check your entries,\n\rthen select \"%1\" to proceed, or \"Cancel\".");
     if (mode == DbOp::Add || mode == DbOp::AddRenamed) {
         lblTitle->setText(QStringLiteral("Database Addition"));
@@ -297,10 +300,9 @@ void frmDbOpEnv::FormSettings()
 
 void frmDbOpEnv::LoadFromWindow()
 {
-    const auto boxes = Form<frmEnvProp>().ValueBoxes();
     const auto labels = ValueLabels();
     for (int i = 0; i < EnvironmentValueCount; ++i) {
-        const double value = LeadingNumber(boxes[i]->text().toStdString()).value_or(0.0);
+        const double value = record_.values[i].value_or(0.0);
         values_[i] = value;
         labels[i]->setText(QString::fromStdString(FormatNum(value)));
     }
@@ -308,12 +310,15 @@ void frmDbOpEnv::LoadFromWindow()
 
 void frmDbOpEnv::LoadFromRecord()
 {
-    Search_DB();
     values_ = {};
+    if (window_.cursor == nullptr) {
+        return;  // no table to show the stored record from
+    }
+    Search_DB();
     if (Model().RecordFound != -1) {
         return;
     }
-    const std::optional<EnvironmentValues> record = ReadEnvironmentRecord(*Form<frmEnvProp>().dbL3);
+    const std::optional<EnvironmentValues> record = ReadEnvironmentRecord(*window_.cursor);
     if (!record) {
         return;
     }
@@ -327,14 +332,14 @@ void frmDbOpEnv::LoadFromRecord()
 
 void frmDbOpEnv::Search_DB()
 {
-    SearchByName(*Form<frmEnvProp>().dbL3, QString::fromLatin1(EnvironmentTable), lblEnvName->text());
+    SearchByName(*window_.cursor, QString::fromLatin1(EnvironmentTable), lblEnvName->text());
 }
 
 void frmDbOpEnv::cmdDB_Canc_Click()
 {
     Model().DbOpMode.clear();
     Model().DbOpNewName.clear();
-    RestoreInputTitleStrip(EnvironmentRecordKind);
+    RestoreInputTitleStrip(window_);
     UnloadLater();
 }
 

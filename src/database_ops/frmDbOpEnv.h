@@ -1,14 +1,16 @@
 // The environment confirmation dialog: shows, read-only on four pages, the
 // environment that the pending database operation concerns and carries it
-// out on OK, then reloads the environment window from the table.
+// out on OK, then hands the environment window the outcome to reload itself
+// from the table.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <optional>
 
-#include "environment_input/environment_record.h"
+#include "database_ops/input_link.h"
 #include "platform/form.h"
+#include "records/environment_record.h"
 
 class DataControl;
 class QGroupBox;
@@ -22,6 +24,10 @@ public:
     frmDbOpEnv();
 
     void Form_Load() override;
+    // The environment as the window's boxes hold it, and the window that
+    // opened the dialog; words and fills the dialog for them.
+    void SetRecord(EnvironmentValues record, InputWindowLink window);
+    const InputWindowLink& inputWindow() const { return window_; }
     // Title, texts, OK caption, name and values for the pending mode.
     void FormSettings();
     void cmdDB_OK_Click();
@@ -34,13 +40,13 @@ public:
     bool AddRecord();
     bool ChangeRecord();
     bool DeleteRecord();
-    // The environment window's list, record and area cells from the table.
+    // Hands the environment window what was done, to refill itself from the table.
     void UpdateEnvProp();
 
     // The 46 value labels in the order of the table's fields.
     std::array<QLabel*, EnvironmentValueCount> ValueLabels() const;
-    // What OK stores: the window's boxes at full precision, as the dialog
-    // opened (the labels show them rounded).
+    // What OK stores: the window's values at full precision, as handed in
+    // (the labels show them rounded).
     const std::array<std::optional<double>, EnvironmentValueCount>& valuesToStore() const { return values_; }
 
     QLabel* lblTitle;
@@ -83,4 +89,6 @@ private:
     void LoadFromRecord();
     void BuildPages();
     std::array<std::optional<double>, EnvironmentValueCount> values_{};
+    EnvironmentValues record_;
+    InputWindowLink window_;
 };

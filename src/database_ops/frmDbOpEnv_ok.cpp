@@ -1,26 +1,19 @@
 // OK of the environment confirmation dialog: the operation on "Environment"
 // as one transaction (search again, write every field, commit), then the
-// reload of the environment window. A failure rolls back, says so and skips
+// environment window reloads itself. A failure rolls back, says so and skips
 // the reload; the reference environments are never changed or deleted.
-#include <QComboBox>
 #include <QLabel>
 
 #include "database_ops/confirm_operation.h"
-#include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
 #include "database_ops/frmDbOpEnv.h"
 #include "database_ops/name_search.h"
-#include "database_ops/record_kinds.h"
 #include "database_ops/record_transaction.h"
-#include "environment_input/frmEnvProp.h"
 #include "model/model.h"
 #include "platform/data_control.h"
-#include "platform/hourglass.h"
 #include "platform/msgbox.h"
 
 namespace {
-DataControl& Cursor() { return *Form<frmEnvProp>().dbL3; }
-
 bool Begin(DataControl& cursor)
 {
     return BindEnvironmentTable(cursor) && cursor.BeginTrans() && cursor.Refresh();
@@ -79,7 +72,7 @@ bool WriteFields(DataControl& cursor, const frmDbOpEnv& dialog)
 
 bool frmDbOpEnv::AddRecord()
 {
-    DataControl& cursor = Cursor();
+    DataControl& cursor = *window_.cursor;
     const QString name = lblEnvName->text();
     if (IsReferenceName(name)) {
         return RefuseReference(cursor, name);
@@ -95,7 +88,7 @@ bool frmDbOpEnv::AddRecord()
 
 bool frmDbOpEnv::ChangeRecord()
 {
-    DataControl& cursor = Cursor();
+    DataControl& cursor = *window_.cursor;
     const QString name = lblEnvName->text();
     if (!BeginOnRecord(cursor, name)) {
         return false;
@@ -108,7 +101,7 @@ bool frmDbOpEnv::ChangeRecord()
 
 bool frmDbOpEnv::DeleteRecord()
 {
-    DataControl& cursor = Cursor();
+    DataControl& cursor = *window_.cursor;
     const QString name = lblEnvName->text();
     if (!BeginOnRecord(cursor, name)) {
         return false;
@@ -118,29 +111,12 @@ bool frmDbOpEnv::DeleteRecord()
 
 void frmDbOpEnv::cmdDB_OK_Click()
 {
-    ConfirmPendingOperation(*this, EnvironmentRecordKind, &frmDbOpEnv::UpdateEnvProp);
+    ConfirmPendingOperation(*this, &frmDbOpEnv::UpdateEnvProp);
 }
 
 void frmDbOpEnv::UpdateEnvProp()
 {
-    frmEnvProp& window = Form<frmEnvProp>();
-    DataControl& cursor = *window.dbL3;
-    window.cboEnvName->clear();
-    window.cboEnvName->setEditText(QString());
-    if (!window.FillNameList()) {
-        ReportDatabaseNotRead(EnvironmentRecordKind, cursor.LastError());
-        window.AreasFromBoxes();
-        return;
-    }
-    const std::string& mode = Model().DbOpMode;
-    cursor.MoveFirst();
-    if (mode == DbOp::Add || mode == DbOp::AddRenamed || mode == DbOp::Change) {
-        cursor.FindName(lblEnvName->text(), DataControl::NameMatch::Exact);
-    }
-    if (cursor.HasCurrentRecord()) {
-        window.cboEnvName->setEditText(cursor.Field(0).toString());
-        window.SetFormValues();
-    } else {
-        window.AreasFromBoxes();
+    if (window_.reload) {
+        window_.reload({DoneByMode(Model().DbOpMode), lblEnvName->text()});
     }
 }

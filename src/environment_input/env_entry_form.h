@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "environment_record.h"
+#include "records/environment_record.h"
 
 class QGroupBox;
 class QLabel;

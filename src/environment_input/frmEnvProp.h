@@ -11,6 +11,8 @@
 #include "environment_inputs.h"
 
 class DataControl;
+struct DbOpOutcome;
+struct InputWindowLink;
 class QComboBox;
 class QPushButton;
 
@@ -55,6 +57,14 @@ public:
     void SetSaveDeleteEnabled();
     QString EnvName() const;
 
+    // The database dialogs (frmEnvProp_dbdialogs.cpp): the environment as the
+    // boxes hold it, at full precision; what the dialogs hold of this window;
+    // and the refill from the table once they have done their work (the
+    // record they name after an addition or a change, else the first).
+    EnvironmentValues BoxesRecord() const;
+    InputWindowLink DatabaseDialogLink();
+    void ReloadAfterDatabaseOp(const DbOpOutcome& outcome);
+
     std::unique_ptr<DataControl> dbL3;
 
     QLabel* lblEnvNameCaption;
@@ -79,7 +89,7 @@ private:
     void ReportIncompleteRecord(const QString& name);
     // The refusal of an empty name: highlight, message, focus.
     void RefuseEmptyName();
-    // Opens the database dialogs (frmEnvProp_database.cpp).
+    // Opens the database dialogs.
     void OpenDbMessage();
     void OpenDbOpEnv();
 

@@ -237,6 +237,7 @@ TEST_F(EnvRecordTest, ReferenceNamesInAnyLettersCannotBeSavedOrDeleted)
         Model().DbOpNewName = attempt.newName;
         boxes.clear();
         answers.push_back(vbOK);
+        Form<frmDbOpEnv>().SetRecord(window.BoxesRecord(), window.DatabaseDialogLink());
         Form<frmDbOpEnv>().cmdDB_OK_Click();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, "Reference Environment");

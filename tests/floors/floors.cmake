@@ -15,13 +15,6 @@ set(floors
     "numtext"
     "workflow")
 
-# Includes that still point upwards, as "from>to" pairs: the database dialogs
-# read and reload the input windows until they take a record from them. Delete
-# these once they do.
-set(allowed_upwards
-    "database_ops>chemical_input"
-    "database_ops>environment_input")
-
 if(NOT IS_DIRECTORY "${SOURCE_ROOT}")
     message(FATAL_ERROR "SOURCE_ROOT=${SOURCE_ROOT} is not a folder")
 endif()
@@ -56,7 +49,7 @@ foreach(source IN LISTS sources)
         endif()
         if(NOT DEFINED floor_of_${to})
             string(APPEND faults "\n  src/${source} includes ${header}: src/${to}/ is on no floor")
-        elseif(floor_of_${to} LESS floor_of_${from} AND NOT "${from}>${to}" IN_LIST allowed_upwards)
+        elseif(floor_of_${to} LESS floor_of_${from})
             string(APPEND faults "\n  src/${source} includes ${header}: ${to} is a floor above ${from}")
         endif()
     endforeach()

@@ -1,4 +1,4 @@
-#include "environment_record.h"
+#include "records/environment_record.h"
 
 #include "model/model.h"
 #include "numtext/number_text.h"

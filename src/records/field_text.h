@@ -1,4 +1,4 @@
-// A stored field as the chemical windows show and read it.
+// A stored field as the windows and the database dialogs show and read it.
 #pragma once
 
 #include <QString>

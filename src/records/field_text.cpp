@@ -1,4 +1,4 @@
-#include "chemical_input/field_text.h"
+#include "records/field_text.h"
 
 #include "numtext/number_text.h"
 

@@ -1,0 +1,61 @@
+#include "records/chemical_record.h"
+
+#include "numtext/number_text.h"
+#include "records/chem_fields.h"
+
+namespace {
+bool IsType(const QString& type)
+{
+    return type == QStringLiteral("1") || type == QStringLiteral("2") || type == QStringLiteral("3");
+}
+
+QVariant Number(const QString& text)
+{
+    // Stored as the number the box shows, so that it compares equal to it.
+    return LeadingNumber(text.toStdString()).value_or(0);
+}
+}  // namespace
+
+QString ChemicalRecord::text(const char* field) const
+{
+    for (const auto& [name, value] : fields) {
+        if (QLatin1String(name) == QLatin1String(field)) {
+            return value;
+        }
+    }
+    return {};
+}
+
+std::vector<const char*> ChemicalFieldsOfType(const QString& type)
+{
+    std::vector<const char*> names = {ChemField::MolarMass, ChemField::DataTemp};
+    if (!IsType(type)) {
+        return names;
+    }
+    if (type == QStringLiteral("1")) {
+        names.insert(names.end(), ChemField::Type1Data.begin(), ChemField::Type1Data.end());
+        names.insert(names.end(), ChemField::Enthalpies.begin(), ChemField::Enthalpies.end());
+        names.insert(names.end(), ChemField::HalfLives.begin(), ChemField::HalfLives.end());
+        names.insert(names.end(), ChemField::Energies.begin(), ChemField::Energies.end());
+        return names;
+    }
+    const auto& data = type == QStringLiteral("2") ? ChemField::Type2Data : ChemField::Type3Data;
+    names.insert(names.end(), data.begin(), data.end());
+    names.insert(names.end(), ChemField::HalfLives.begin(), ChemField::HalfLives.end());
+    return names;
+}
+
+std::vector<std::pair<QString, QVariant>> StoredChemicalFields(const ChemicalRecord& record)
+{
+    std::vector<std::pair<QString, QVariant>> fields;
+    auto add = [&fields](const char* name, QVariant value) { fields.emplace_back(QString::fromLatin1(name), value); };
+    add(ChemField::Name, record.name);
+    add(ChemField::Type, record.type);
+    if (!IsType(record.type)) {
+        return fields;
+    }
+    for (const char* name : ChemicalFieldsOfType(record.type)) {
+        add(name, Number(record.text(name)));
+    }
+    return fields;
+}

@@ -1,0 +1,29 @@
+// A chemical as the chemical window's boxes hold it, the way the window hands
+// it to the database dialogs, and the fields a write stores of it.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+struct ChemicalRecord {
+    QString name;
+    // "1", "2" or "3"; any other caption has no data of a type.
+    QString type;
+    // Molar mass, data temperature, then the data, half-lives and (type 1)
+    // energies of the type, in the order of the boxes, each as typed.
+    std::vector<std::pair<const char*, QString>> fields;
+
+    // The text of a field; empty when the record has no such field.
+    QString text(const char* field) const;
+};
+
+// The fields that follow name and type in a record of the type, in the order
+// of the boxes: molar mass and data temperature for any type.
+std::vector<const char*> ChemicalFieldsOfType(const QString& type);
+
+// Name and type as text, every number as the value its text begins with (0
+// when none): ChemName, Type, MW, PropertyTemp and the fields of the type
+// only. A type that is no type stores its name and type alone.
+std::vector<std::pair<QString, QVariant>> StoredChemicalFields(const ChemicalRecord& record);
