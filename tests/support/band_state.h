@@ -95,6 +95,10 @@ inline void Fill(ModelState& m)
         }
     }
     m.ReactionPercentTotal = {100, 99.99f};
+    // Process D values, the same for both cases.
+    m.DAirWaterAir = 0.00999f;
+    m.DCuticle = 5.5f;
+    m.DRainVeg = 123456.7f;
     m.TotalReactionKg = {2414.9, 876543.7};
 }
 
