@@ -1,9 +1,11 @@
-// The results window with values that cross the display rule's bands, in both
-// emission cases and both unit choices: every text written out by hand.
+// The output windows with values that cross the display rule's bands (the
+// results window in both emission cases and both unit choices): every text
+// written out by hand.
 #include <QGroupBox>
 #include <QLabel>
 
 #include "output_views/flex_grid.h"
+#include "output_views/frmChemPara.h"
 #include "output_views/frmResults.h"
 #include "output_views_test.h"
 #include "support/band_state.h"
@@ -94,6 +96,47 @@ TEST_P(ResultsBands, SummaryFugacityAndAmountsShowEachCasesOwnValuesInTheirBands
         EXPECT_EQ(Text(window.GrdPPC->Text(bulkRows[i], 2)), c.bulkKg[std::size_t(i)]) << "amount row " << bulkRows[i];
         EXPECT_EQ(Text(window.GrdPPC->Text(bulkRows[i], 3)), c.bulkPercent[std::size_t(i)])
             << "percent row " << bulkRows[i];
+    }
+}
+
+using ChemicalParameterBands = ModelGuiTest;
+
+// Entered values show as stored, computed ones through the display rule: the
+// same kind of number reads differently in the two.
+TEST_F(ChemicalParameterBands, EnteredValuesAsStoredComputedOnesInTheirBands)
+{
+    ModelState& m = Model();
+    SetGlyphs(m);
+    m.ChemType = 1;
+    m.MolarMass = 128.17f;
+    m.DataTempC = 25;
+    m.DataTempK = 298.15f;
+    m.WaterSolubility = 31.7f;
+    m.MolarSolubility = 0.24733f;
+    m.VapourPressure = 0.0082f;
+    m.MeltingPoint = 80.5f;
+    m.FugacityRatio = 0.2802f;
+    m.LiquidVapourPressure = 123456.7f;
+    m.HenryConstant = 43.01f;
+    frmChemPara& window = Form<frmChemPara>();
+    const std::vector<std::vector<std::string>> expected{
+        {"Chemical Type", "1", "", "", ""},
+        {"Molar Mass", "128.17", " g/mol", "", ""},
+        {"Data Temperature", "25", " \u00B0C", "298.15", " K"},
+        {"Water Solubility", "31.7", " g/m\u00B3", "0.247", " mol/m\u00B3"},
+        {"Vapour Pressure", "8.20E-03", " Pa", "", ""},
+        {"   Melting Point", "80.5", " \u00B0C", "", ""},
+        {"   Fugacity Ratio", "0.280", "", "", ""},
+        {"   Sub-cooled Liquid VP", "1.23E+05", " Pa", "", ""},
+        {"Henry's Law Constant", "43.0", " Pa.m\u00B3/mol", "", ""},
+        {"", "", "", "", ""},
+    };
+    ASSERT_EQ(window.grdChemProp->rowCount(), int(expected.size()));
+    for (int row = 0; row < int(expected.size()); ++row) {
+        for (int col = 0; col < 5; ++col) {
+            EXPECT_EQ(Text(window.grdChemProp->Text(row, col)), expected[std::size_t(row)][std::size_t(col)])
+                << "(" << row << ", " << col << ")";
+        }
     }
 }
 
