@@ -1,5 +1,5 @@
-// The report's result pages with hand-set values across the number bands:
-// every line of pages 3 to 7 as printed, the empty lines between them
+// The report with hand-set values across the number bands: every line of
+// its seven pages as printed, the empty lines between them
 // included, against texts written out by hand for each emission case.
 #include <QCheckBox>
 #include <QPushButton>
@@ -82,6 +82,128 @@ QString Zeros(const QString& label, int count)
     for (int i = 0; i < count; ++i) parts << QStringLiteral("0");
     return parts.join(QLatin1Char(' '));
 }
+
+const QStringList ChemicalPage{
+    "Kesmo MODEL",
+    "Version 3.00",
+    "Released September 2003.",
+    "Input values are in italics.",
+    "",
+    "Simulation ID: Band run",
+    "",
+    "CHEMICAL NAME: Bandol",
+    "ENVIRONMENT NAME: Band Valley",
+    "",
+    "CHEMICAL PARAMETERS",
+    "",
+    "Chemical Properties",
+    "",
+    "Chemical Type 1",
+    "Molar Mass 128.17 g/mol",
+    "Data Temperature 0 \u00B0C 0 K",
+    "Water Solubility 31.7 g/m\u00B3 0 mol/m\u00B3",
+    "Vapour Pressure 0 Pa The Vapour Pressure is that of the chemical in the state",
+    "(solid or liquid) corresponding to the data temperature.",
+    "Melting Point 0 \u00B0C",
+    "Fugacity Ratio 0",
+    "Sub-cooled Liquid Vapour Pressure 0 Pa",
+    "",
+    "Henry's Law Constant 0 Pa.m\u00B3/mol",
+    "",
+    "Enthalpy Adjusted",
+    "Log Kow 0 0",
+    "Kow 0 0 kJ/mol 0",
+    "Log Kaw 0 0",
+    "Kaw 0 0 kJ/mol 0",
+    "",
+    "",
+    "Partition Coefficients",
+    "",
+    "Dimensionless L/kg",
+    "Organic Carbon-Water (Koc) - 0",
+    "Soil Solids-Water 0 0",
+    "Sediment Solids-Water 0 0",
+    "Suspended Particles-Water 0 0",
+    "Fish-Water (Kfw) 0 0",
+    "Aerosol-Air 0 -",
+    "",
+    "",
+    "Half-lives",
+    "Reaction Rate Activation Adjusted Reaction",
+    "Reaction Half-life Constant Energy Rate Constant",
+    "h d 1/h kJ/mol 1/h",
+    "In Air (gaseous) 1.00E+11 4.17E+09 0 0 0",
+    "In Aerosol 0 0 0 0 0",
+    "In Water (no sus. part.) 0 0 0 0 0",
+    "In Suspended Particles 0 0 0 0 0",
+    "In Fish 0 0 0 0 0",
+    "In Bulk Soil 0 0 0 0 0",
+    "In Bulk Sediment 0 0 0 0 0",
+    "In Vegetation 0 0 0 0 0",
+};
+
+const QStringList EnvironmentPage{
+    "Page 2 of 7",
+    "ENVIRONMENTAL PARAMETERS",
+    "",
+    "Environment Temperature 0 \u00B0C 273.15 K",
+    "",
+    "Dimensions",
+    "Area Depth Volume Volume Density",
+    "m\u00B2 m Fraction m\u00B3 kg/m\u00B3",
+    "Air: Bulk 1.00E+10 0 - 0 0",
+    "Air Vapour - - - 0 0",
+    "Aerosol - - 0 0 0",
+    "Water: Bulk 2.00E+09 0 - 0 0",
+    "Water - - - 0 0",
+    "Susp. Particles - - 0 0 0",
+    "Fish - - 0 0 0",
+    "Soil: Bulk 5.00E+09 0 - 0 1500",
+    "Air - - 0 0 0",
+    "Water - - 0 0 0",
+    "Solid - - 0 0 0",
+    "Sediment: Bulk 2.00E+09 0 - 0 1280",
+    "Water - - 0 0 0",
+    "Solid - - 0 0 0",
+    "Vegetation: Bulk 5.00E+09 - - 0 800",
+    "Area fraction of vegetation in soil 0",
+    "",
+    "Organic & Advection Parameters",
+    "",
+    "Organic Carbon (g/g) Velocity km/h",
+    "Suspended Particles 0 Wind 12.0",
+    "Soil Solids 0 Water 0.100",
+    "Sediment Solids 0",
+    "",
+    "Lipid (g/g) Advective Residence Time hours days",
+    "Fish 0 Air 0 0",
+    "Vegetation 0 Water 1.00E+11 4.17E+09",
+    "",
+    "Vegetation",
+    "Biomass 0 kg/m\u00B2",
+    "Leaf Area Index 0 m\u00B2/m\u00B2",
+    "",
+    "Transport Velocities",
+    "m/hour m/year",
+    "Air side air-water MTC 1.00 8760",
+    "Water side air-water MTC 0 0",
+    "Rain rate 0.0100 87.6",
+    "Aerosol dry deposition velocity 0 0",
+    "Soil air phase diffusion MTC 0 0",
+    "Soil water phase diffusion MTC 0 0",
+    "Soil air boundary layer MTC 0 0",
+    "Sediment-water MTC 0 0",
+    "Sediment deposition velocity 0 0",
+    "Sediment resuspension velocity 0 0",
+    "Soil water runoff rate 0 0",
+    "Soil solids runoff rate 0 0",
+    "Leaf-air boundary layer MTC 0 0",
+    "Vegetation cuticle MTC 1.00E+11",
+    "Cuticle permeance 0 m/s",
+    "",
+    "Scavenging ratio (unitless) 0",
+    "Fraction of rain intercepted by vegetation 0",
+};
 
 const QStringList ProcessPage{
     "Page 3 of 7",
@@ -211,7 +333,8 @@ QStringList LossesPage(const QString& label, const QStringList& reactionKg, cons
 {
     QStringList p{label, "Reaction", "", "Half-Life Half-Life Rate Const. D Value Rate Rate % of Total",
                   "hours days 1/h mol/Pa.h kg/h mol/h Losses"};
-    p << "Air: Bulk - - - 0 " + reactionKg[0] + " 0 0" << Zeros("Air Vapour", 7) << Zeros("Aerosol", 7)
+    p << "Air: Bulk - - - 0 " + reactionKg[0] + " 0 0" << "Air Vapour 1.00E+11 4.17E+09 0 0 0 0 0"
+      << Zeros("Aerosol", 7)
       << "Water: Bulk - - - 0 " + reactionKg[1] + " 0 0" << Zeros("Water", 7) << Zeros("Susp. Particles", 7)
       << Zeros("Fish", 7) << "Soil: Bulk 0 0 0 0 " + reactionKg[2] + " 0 0"
       << "Sediment: Bulk 0 0 0 0 " + reactionKg[3] + " 0 0" << "Vegetation: Bulk 0 0 0 0 " + reactionKg[4] + " 0 0"
@@ -229,15 +352,31 @@ QStringList LossesPage(const QString& label, const QStringList& reactionKg, cons
 
 using ReportBands = ReportTest;
 
-TEST_F(ReportBands, ResultPagesReadLineByLineWithTheirEmptyLines)
+TEST_F(ReportBands, EveryPageReadsLineByLineWithItsEmptyLines)
 {
     band_state::Fill(Model());
+    // Entered values as stored beside computed ones through the display rule.
+    ModelState& m = Model();
+    m.MolarMass = 128.17f;
+    m.WaterSolubility = 31.7f;
+    m.HalfLife[Air] = 1e11;
+    m.HalfLifeDays[Air] = 1e11f / 24;
+    m.AdvResidenceTime[Water] = 1e11f;
+    m.AdvResidenceTimeDays[Water] = 1e11f / 24;
+    m.TransportVelocity[1] = 1;
+    m.TransportVelocityYear[1] = 8760;
+    m.TransportVelocity[3] = 0.01;
+    m.TransportVelocityYear[3] = 87.6;
+    m.CuticleMTC = 1e11f;
     frmPrint& dialog = Form<frmPrint>();
+    dialog.chkDate->setChecked(false);
     dialog.chkPrint[0]->setChecked(true);
     dialog.cmdPS_Print->click();
     ASSERT_EQ(PdfPages(ReportPdf()).size(), 7);
 
     const std::vector<std::pair<int, QStringList>> pages{
+        {1, ChemicalPage},
+        {2, EnvironmentPage},
         {3, ProcessPage},
         {4, AirSummaryPage()},
         {5, LossesPage("Page 5 of 7", {"2346", "1.23E-03", "67.9", "0", "0.999"}, "2415 0 100",
