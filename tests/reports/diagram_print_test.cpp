@@ -3,12 +3,17 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
+#include "diagram_band_texts.h"
 #include "platform/form.h"
 #include "reports/diagram_texts.h"
 #include "reports/frmDiagramPrint.h"
 #include "reports/print_pictures.h"
 #include "reports/twips_label.h"
 #include "reports/reports_fixture.h"
+#include "support/band_state.h"
 
 namespace {
 constexpr double TwipsPerPoint = 20.0;
@@ -39,7 +44,39 @@ struct Expected {
 };
 }  // namespace
 
-class DiagramPrintTest : public ReportsTest {};
+class DiagramPrintTest : public ReportsTest {
+protected:
+    // The words printed inside a box of a page, line by line from the top and
+    // left to right within a line, joined by single blanks.
+    static QString WordsInside(const std::vector<PdfWord>& words, int page, const QRectF& box)
+    {
+        std::vector<PdfWord> inside;
+        for (const auto& w : words) {
+            if (w.page == page && box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box)) {
+                inside.push_back(w);
+            }
+        }
+        std::sort(inside.begin(), inside.end(),
+                  [](const auto& a, const auto& b) { return a.box.center().y() < b.box.center().y(); });
+        // Words whose middles lie within 2 points make one line.
+        std::vector<std::pair<int, double>> order;  // line, left
+        int line = 0;
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            if (i > 0 && inside[i].box.center().y() - inside[i - 1].box.center().y() > 2) {
+                ++line;
+            }
+            order.push_back({line, inside[i].box.left()});
+        }
+        std::vector<std::size_t> index(inside.size());
+        for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
+        std::sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) { return order[a] < order[b]; });
+        QStringList texts;
+        for (std::size_t i : index) {
+            texts << inside[i].text;
+        }
+        return texts.join(QLatin1Char(' '));
+    }
+};
 
 TEST_F(DiagramPrintTest, EveryNumberPrintsInsideTheBoxOfItsLabel)
 {
@@ -102,14 +139,63 @@ TEST_F(DiagramPrintTest, EveryNumberPrintsInsideTheBoxOfItsLabel)
     }
 }
 
+// Hand-set values across the number bands: every label of each page reads,
+// inside its own box, exactly the texts written out for that page's case.
 TEST_F(DiagramPrintTest, AirPageThenWaterPageWithTheirOwnTotalsAndHeader)
 {
-    Computed(fixtures::WaterBody::Present);
+    band_state::Fill(Model());
     Model().SimID = "Run 7";
+    Model().SimComment.clear();
+
+    struct Box {
+        const char* name;
+        QRectF points;
+        std::array<QString, 2> text;  // air page, water page
+    };
+    std::vector<Box> boxes;
+    {
+        frmDiagramPrint& page = Form<frmDiagramPrint>();
+        const auto add = [&](const char* name, const QLabel* label, QString air, QString water) {
+            const QRect twips = LabelTwipsBox(label);
+            boxes.push_back({name,
+                             QRectF(twips.left() / TwipsPerPoint, twips.top() / TwipsPerPoint,
+                                    twips.width() / TwipsPerPoint, twips.height() / TwipsPerPoint),
+                             {air.simplified(), water.simplified()}});
+        };
+        const DiagramCaseTexts& air = DiagramBandTexts(0);
+        const DiagramCaseTexts& water = DiagramBandTexts(1);
+        add("lblCDT", page.lblCDT, QStringLiteral("CDT Emission to Air"), QStringLiteral("CDT Emission to Water"));
+        add("Label1", page.Label1, air.names, water.names);
+        add("Label8", page.Label8, air.totalsPaper, water.totalsPaper);
+        for (std::size_t i = 0; i < 2; ++i) {
+            add("lblEmis", page.lblEmis[i], air.emission[i], water.emission[i]);
+        }
+        for (std::size_t i = 0; i < 5; ++i) {
+            add("lblMedium", page.lblMedium[i], air.medium[i], water.medium[i]);
+            add("lblConcNg", page.lblConcNg[i], air.concentration[i], water.concentration[i]);
+        }
+        for (std::size_t i = 0; i < 9; ++i) {
+            add("lblTransRateK", page.lblTransRateK[i], air.transfer[i], water.transfer[i]);
+        }
+        const std::array<QLabel*, 5> reactions{page.Label11, page.Label13, page.Label14, page.Label17, page.Label18};
+        for (std::size_t i = 0; i < 5; ++i) {
+            add("reaction", reactions[i], air.reaction[i], water.reaction[i]);
+        }
+    }
+    Unload<frmDiagramPrint>();
+
     const QString pdf = PrintToPdf([] { return PrintDiagramPages(true); });
     ASSERT_EQ(PdfPages(pdf), 2);
     EXPECT_EQ(Model().ScenarioIndex, 2);
     EXPECT_FALSE(IsLoaded<frmDiagramPrint>());
+
+    const auto words = PdfWords(pdf);
+    for (int s = 0; s < 2; ++s) {
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            EXPECT_EQ(WordsInside(words, s, boxes[k].points).toStdString(), boxes[k].text[std::size_t(s)].toStdString())
+                << boxes[k].name << " (box " << k << ") on page " << s + 1;
+        }
+    }
 
     const QString air = PdfPageText(pdf, 1).simplified();
     const QString water = PdfPageText(pdf, 2).simplified();
@@ -119,14 +205,6 @@ TEST_F(DiagramPrintTest, AirPageThenWaterPageWithTheirOwnTotalsAndHeader)
         EXPECT_FALSE(page.contains(QStringLiteral("Additional Information")));
         EXPECT_TRUE(page.contains(QStringLiteral("Date: ")));
     }
-    EXPECT_TRUE(air.contains(QStringLiteral("CDT Emission to Air")));
-    EXPECT_TRUE(air.contains(QStringLiteral("Average Number of Hops")));
-    EXPECT_TRUE(air.contains(QStringLiteral("Long-Range Transport = ")));
-    EXPECT_TRUE(water.contains(QStringLiteral("CDT Emission to Water")));
-    EXPECT_TRUE(water.contains(QStringLiteral("Average River Current")));
-    EXPECT_TRUE(water.contains(QStringLiteral("Long-range transport = ")));
-    EXPECT_FALSE(water.contains(QStringLiteral("Hops")));
-
     // The same moment on both pages.
     static const QRegularExpression date(QStringLiteral("Date: .*Time: \\S+( [AP]M)?"));
     EXPECT_EQ(date.match(air).captured(0), date.match(water).captured(0));

@@ -5,11 +5,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "diagram_band_texts.h"
 #include "help/frmHelp2.h"
 #include "reports/diagram_canvas.h"
 #include "reports/frmDiagram.h"
 #include "reports/reports_fixture.h"
 #include "shell/frmMain.h"
+#include "support/band_state.h"
 
 namespace {
 using fixtures::WaterBody;
@@ -26,6 +28,35 @@ QStringList AllTexts(const frmDiagram& w)
     for (const QLabel* label : w.lblConcNg) texts << label->text();
     for (const QLabel* label : w.lblTransRateK) texts << label->text();
     return texts;
+}
+
+// The same labels as they should read, in the same order.
+QStringList ExpectedTexts(int scenario)
+{
+    const DiagramCaseTexts& t = DiagramBandTexts(scenario);
+    QStringList texts{t.names, t.emission[0], t.emission[1], t.totalsWindow};
+    for (const QString& text : t.reaction) texts << text;
+    for (const QString& text : t.medium) texts << text;
+    for (const QString& text : t.concentration) texts << text;
+    for (const QString& text : t.transfer) texts << text;
+    return texts;
+}
+
+// Label by label, named, so that a failure says which label is wrong.
+void ExpectLabels(const frmDiagram& w, int scenario)
+{
+    static const char* const names[] = {"Label1", "lblEmis(0)", "lblEmis(1)", "Label8", "Label11", "Label13",
+                                        "Label14", "Label17", "Label18", "lblMedium(0)", "lblMedium(1)",
+                                        "lblMedium(2)", "lblMedium(3)", "lblMedium(4)", "lblConcNg(0)",
+                                        "lblConcNg(1)", "lblConcNg(2)", "lblConcNg(3)", "lblConcNg(4)"};
+    const QStringList shown = AllTexts(w);
+    const QStringList expected = ExpectedTexts(scenario);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const std::string name = i < qsizetype(std::size(names)) ? names[i]
+                                                                   : "lblTransRateK(" + std::to_string(i - 19) + ")";
+        EXPECT_EQ(shown[i].toStdString(), expected[i].toStdString()) << name << ", emission case " << scenario;
+    }
 }
 }  // namespace
 
@@ -65,25 +96,18 @@ TEST_F(DiagramWindowTest, LoadingShowsTheEmissionToAirFromTheModel)
     SaveScreenshot(w, QStringLiteral("diagram_window_air.png"));
 }
 
+// Hand-set values across the number bands; each case's labels read exactly
+// as written out for it.
 TEST_F(DiagramWindowTest, WaterThenAirRefillsEveryLabel)
 {
-    Computed(WaterBody::Present);
+    band_state::Fill(Model());
     ModelState& m = Model();
     frmDiagram& w = Form<frmDiagram>();
-    const QStringList air = AllTexts(w);
+    ExpectLabels(w, 0);
 
     w.optCDT[1]->click();
     EXPECT_EQ(m.ScenarioIndex, 1);
-    EXPECT_EQ(w.lblEmis[0]->text(), QString());
-    EXPECT_EQ(w.lblEmis[1]->text(), QStringLiteral("1000"));
-    EXPECT_TRUE(w.Label8->text().startsWith(QStringLiteral("   Average River Current = 0.100 km/h\n")));
-    EXPECT_FALSE(w.Label8->text().contains(QStringLiteral("Hops")));
-    EXPECT_EQ(w.lblMedium[1]->text().section('\n', 0, 0), Num(m.AmountKg[1][Water]) + QStringLiteral(" kg"));
-    EXPECT_EQ(w.lblConcNg[3]->text(), QStringLiteral("Conc = ") + Num(m.DiagramConc[1][Sediment]) + QStringLiteral(" ng/g"));
-    const QStringList water = AllTexts(w);
-    for (int i = 1; i < air.size(); ++i) {
-        EXPECT_NE(water[i], air[i]) << "label " << i << " kept the air case's text";
-    }
+    ExpectLabels(w, 1);
     w.show();
     SaveScreenshot(w, QStringLiteral("diagram_window_water.png"));
 
@@ -92,7 +116,7 @@ TEST_F(DiagramWindowTest, WaterThenAirRefillsEveryLabel)
     m.DiagramConc[0][Soil] = 0;
     w.optCDT[0]->click();
     EXPECT_EQ(m.ScenarioIndex, 0);
-    EXPECT_EQ(AllTexts(w), air);
+    ExpectLabels(w, 0);
 }
 
 TEST_F(DiagramWindowTest, WithoutWaterTheWaterCaseIsOffAndWaterValuesAreZero)

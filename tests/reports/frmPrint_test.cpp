@@ -133,9 +133,6 @@ TEST_F(PrintDialog, ATargetThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
 TEST_F(PrintDialog, EachDocumentAsksForItsOwnFileInTheLastFolderUsed)
 {
     report_sentinels::Fill(Model(), 2, true);
-    // The diagram and chart pages may or may not be part of this build; either
-    // way nothing unprinted may pass for printed.
-    failOnUnexpectedBox = false;
     frmPrint& dialog = Form<frmPrint>();
     dialog.show();
     for (QCheckBox* tick : dialog.chkPrint) {
@@ -148,17 +145,12 @@ TEST_F(PrintDialog, EachDocumentAsksForItsOwnFileInTheLastFolderUsed)
     EXPECT_EQ(proposals[0], lastFolder + "/Sim report.pdf");
     EXPECT_EQ(proposals[1], folder.filePath("Sim diagram.pdf"));
     EXPECT_EQ(proposals[2], folder.filePath("Sim charts.pdf"));
-    EXPECT_EQ(PdfPages(ReportPdf()).size(), 7);
-
-    bool allPrinted = true;
-    for (const auto& [file, message] : {std::pair{"Sim diagram.pdf", "The diagram was not printed."},
-                                        std::pair{"Sim charts.pdf", "The charts were not printed."}}) {
-        const bool printed = QFile::exists(folder.filePath(file));
-        const bool said = std::any_of(boxes.begin(), boxes.end(), [&](const MsgBoxCall& b) { return b.prompt == message; });
-        EXPECT_NE(printed, said) << file;
-        allPrinted = allPrinted && printed;
-    }
-    EXPECT_EQ(dialog.isVisible(), !allPrinted);
+    // Every document printed, each with one page per emission case, and
+    // nothing was said: the dialog has closed.
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(PdfPages(folder.filePath("Sim diagram.pdf")).size(), 2);
+    EXPECT_EQ(PdfPages(folder.filePath("Sim charts.pdf")).size(), 2);
+    EXPECT_FALSE(dialog.isVisible());
     // The report is left as it was printed: the other documents did not touch it.
     EXPECT_EQ(PdfPages(ReportPdf()).size(), 7);
 }
