@@ -3,6 +3,7 @@
 // never change.
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "database_ops/frmDBMessage.h"
 #include "database_ops/frmDbOpEnv.h"
@@ -153,6 +154,59 @@ TEST_F(EnvRecordTest, ConfirmationDialogShowsRoundedTextsButStoresFullValues)
     EXPECT_EQ(window.txtArea[1]->text(), QStringLiteral("123456"));
     EXPECT_EQ(window.txtTemp->text(), QStringLiteral("25"));
     EXPECT_EQ(Model().Area[Soil], 123456.0f);
+}
+
+// Picks a name from the list as the user does.
+void Pick(frmEnvProp& window, const QString& name)
+{
+    const int index = window.cboEnvName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << name.toStdString();
+    window.cboEnvName->setCurrentIndex(index);
+    emit window.cboEnvName->activated(index);
+}
+
+TEST_F(EnvRecordTest, ALoadedRecordEnablesTheDepthsByItsOwnWaterArea)
+{
+    SqlFile sql(dbPath);
+    ASSERT_TRUE(sql.Exec("INSERT INTO Environment SELECT * FROM Environment "
+                         "WHERE EnvName = 'ZRV - standard environment'"));
+    ASSERT_TRUE(sql.Exec("UPDATE Environment SET EnvName = 'Dry', Area_Wat = 0, Depth_Wat = 0, Depth_Sed = 0 "
+                         "WHERE rowid = (SELECT max(rowid) FROM Environment)"));
+    frmEnvProp& window = OpenWindow();
+    // Both depth boxes enabled (true) or both disabled (false).
+    auto depths = [&window]() -> std::optional<bool> {
+        const bool water = window.txtDepth[2]->isEnabled();
+        if (window.txtDepth[4]->isEnabled() != water) {
+            return std::nullopt;
+        }
+        return water;
+    };
+    EXPECT_EQ(depths(), true);
+
+    Pick(window, QStringLiteral("Dry"));
+    EXPECT_EQ(depths(), false);
+    EXPECT_EQ(window.txtDepth[2]->text(), QStringLiteral("0"));
+    Pick(window, QStringLiteral("Ostrel Environment"));
+    EXPECT_EQ(depths(), true);
+    EXPECT_EQ(window.txtDepth[2]->text(), QStringLiteral("86"));
+
+    // Greyed by an area box left without water, then a record with water.
+    window.txtArea[2]->setText(QStringLiteral("0"));
+    window.txtArea_LostFocus(2);
+    ASSERT_EQ(depths(), false);
+    Pick(window, QStringLiteral("ZRV environment with vegetation added"));
+    EXPECT_EQ(depths(), true);
+    EXPECT_EQ(window.txtDepth[4]->text(), QStringLiteral("0.05"));
+
+    // The reload after a database operation: the table's first record.
+    Pick(window, QStringLiteral("Dry"));
+    ASSERT_EQ(depths(), false);
+    window.cboEnvName->setEditText(QStringLiteral("Nowhere"));
+    WhenModalOpens([] { Form<frmDbOpEnv>().cmdDB_OK->click(); });
+    window.cmdDBDel_Click();
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("ZRV - standard environment"));
+    EXPECT_EQ(depths(), true);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(EnvRecordTest, SaveAndDeleteChooseTheirDialog)
