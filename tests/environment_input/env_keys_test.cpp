@@ -172,12 +172,12 @@ TEST_F(EnvKeysTest, LettersInTheAirAreaAreRefusedOnceNotAgainAtEveryMove)
     EXPECT_EQ(boxes[0].title, msg.TitleIncompleteField);
     EXPECT_TRUE(window.isVisible());
 
-    // A number in the air box: leaving the water box compares them again.
+    // With a number in the air box the two are compared again.
+    ASSERT_EQ(FocusName(window), "txtArea_1");
     window.txtArea[1]->setText(QStringLiteral("1000"));
     window.txtArea[2]->setText(QStringLiteral("1000"));
-    window.txtArea[2]->setFocus(Qt::MouseFocusReason);
     answers.push_back(vbOK);
-    window.txtTemp->setFocus(Qt::MouseFocusReason);
+    window.txtArea[2]->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].prompt, msg.MsgAirAreaOverWater);
 }
