@@ -25,7 +25,7 @@ protected:
         SqlFile sql(dbPath);
         ASSERT_TRUE(sql.Exec("INSERT INTO Environment SELECT * FROM Environment "
                              "WHERE EnvName = 'Ostrel Environment'"));
-        ASSERT_TRUE(sql.Exec("UPDATE Environment SET EnvName = 'Lake Erie' "
+        ASSERT_TRUE(sql.Exec("UPDATE Environment SET EnvName = 'Tana Lake' "
                              "WHERE rowid = (SELECT max(rowid) FROM Environment)"));
     }
 
@@ -43,8 +43,10 @@ protected:
 
 TEST_F(EnvNameBoxTest, ATypedNameStaysAsTypedThroughTabAndEnter)
 {
-    const char* const typed[] = {"Ostrel", "ZRV", "lake erie", "LAKE ERIE", "zrv - standard environment",
-                                 "ostrel environment"};
+    // Prefixes of stored names, a stored name as spelt and in other letters,
+    // reference names in small letters.
+    const char* const typed[] = {"Ostrel",    "ZRV",       "Tana Lake",          "tana lake",
+                                 "TANA LAKE", "zrv - standard environment", "ostrel environment"};
     for (const bool enter : {false, true}) {
         for (const char* name : typed) {
             SCOPED_TRACE(std::string(name) + (enter ? ", Enter" : ", Tab"));
@@ -85,11 +87,11 @@ TEST_F(EnvNameBoxTest, AChoiceFromTheListLoadsItsRecord)
     window.cboEnvName->showPopup();
     QWidget* list = window.cboEnvName->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-    const int lake = window.cboEnvName->findText(QStringLiteral("Lake Erie"), Qt::MatchExactly);
+    const int lake = window.cboEnvName->findText(QStringLiteral("Tana Lake"), Qt::MatchExactly);
     ASSERT_GE(lake, 0);
     window.cboEnvName->view()->setCurrentIndex(window.cboEnvName->model()->index(lake, 0));
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("Lake Erie"));
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("Tana Lake"));
     EXPECT_EQ(window.txtTemp->text(), QStringLiteral("8")) << "the stored record replaced the entries";
     EXPECT_TRUE(window.isVisible()) << "a choice from the list is no OK";
     EXPECT_TRUE(window.cmdSave->isEnabled());
