@@ -18,6 +18,7 @@
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
+#include "platform/record_name_box.h"
 #include "platform/title_strip.h"
 #include "workflow/workflow_events.h"
 
@@ -39,32 +40,6 @@ QLineEdit* Entry(QWidget* parent, const std::string& name, TwipsBox box)
 }
 
 std::string Indexed(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
-
-// The name box's edit line. The combo box takes a typed name that matches a
-// list entry as picked when editing finishes; here only a pick from the list
-// loads a record, so the window asks whether editing is finishing.
-class NameEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-    bool finishingEdit() const { return finishing_; }
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        finishing_ = true;
-        QLineEdit::focusOutEvent(event);
-        finishing_ = false;
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        finishing_ = true;
-        QLineEdit::keyPressEvent(event);
-        finishing_ = false;
-    }
-
-private:
-    bool finishing_ = false;
-};
 
 bool DialogShown(const char* name)
 {
@@ -100,10 +75,7 @@ void frmChemProp::buildControls()
 
     Label1 = RowLabel(this, "Label1", QStringLiteral("Chemical Name"), {240, 375, 2055, 255});
     cboChemName = MakeControl<QComboBox>(this, "cboChemName", {2400, 330, 2895, 315}, Normal());
-    cboChemName->setEditable(true);
-    cboChemName->setLineEdit(new NameEdit(cboChemName));
-    cboChemName->setInsertPolicy(QComboBox::NoInsert);
-    cboChemName->setCompleter(nullptr);  // the typed text stays as typed
+    MakeRecordNameBox(cboChemName);
     cboChemName->setMaxVisibleItems(20);
     Label2 = RowLabel(this, "Label2", QStringLiteral("Type of Chemical"), {240, 720, 2055, 255});
     Label4 = MakeControl<QLabel>(this, "Label4", {2400, 720, 1455, 255}, Normal());
@@ -206,11 +178,7 @@ void frmChemProp::buildControls()
 void frmChemProp::connectReactions()
 {
     connect(cboChemName, &QComboBox::editTextChanged, this, [this] { cboChemName_Change(); });
-    connect(cboChemName, &QComboBox::activated, this, [this] {
-        if (!static_cast<NameEdit*>(cboChemName->lineEdit())->finishingEdit()) {
-            cboChemName_Click();
-        }
-    });
+    OnNamePicked(cboChemName, this, [this] { cboChemName_Click(); });
     connect(cmdCPOK, &QPushButton::clicked, this, &frmChemProp::cmdCPOK_Click);
     connect(cdmCPCanc, &QPushButton::clicked, this, &frmChemProp::cdmCPCanc_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmChemProp::cmdSave_Click);
@@ -248,12 +216,7 @@ void frmChemProp::connectReactions()
     }
 }
 
-void frmChemProp::showEvent(QShowEvent* event)
-{
-    // Cancel gives the model back as this opening found it.
-    openedWith_ = KeepChemicalInputs(Model());
-    KForm::showEvent(event);
-}
+void frmChemProp::KeepForCancel(const ChemicalInputs& found) { openedWith_ = found; }
 
 std::string frmChemProp::TypeCaption() const { return Label4->text().toStdString(); }
 

@@ -71,6 +71,9 @@ public:
     void txtT23HL_Change(int row);
     // Up and Down between the entry boxes; true when the key was used here.
     bool EntryKeyDown(QWidget* box, int keyCode);
+    // What Cancel gives back to the model: its chemical part as the main
+    // window found it when it opened the window.
+    void KeepForCancel(const ChemicalInputs& found);
 
     QLabel* lblTitle;
     QLabel* Label1;  // "Chemical Name"
@@ -120,7 +123,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -136,7 +138,8 @@ private:
     // Reports a table that cannot be read, once per window.
     void ReportUnreadableTable();
 
-    // The chemical part of the model state as this opening found it.
+    // The chemical part of the model state as this opening (or the loading)
+    // found it, however often the desktop hid and showed the window since.
     ChemicalInputs openedWith_;
     bool unreadableReported_ = false;
 };

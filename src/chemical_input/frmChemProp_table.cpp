@@ -37,6 +37,7 @@ void FillSortedNames(QComboBox* list, DataControl& cursor)
 void frmChemProp::Form_Load()
 {
     ModelState& m = Model();
+    openedWith_ = KeepChemicalInputs(m);
     m.DbOpMode.clear();
     m.InputError = 0;
     CentreOnScreen();

@@ -18,6 +18,7 @@
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/record_name_box.h"
 #include "platform/title_strip.h"
 #include "help/frmHelp3.h"
 #include "workflow/workflow_events.h"
@@ -41,8 +42,7 @@ frmEnvProp::frmEnvProp() : EnvEntryForm(Kind::Window), dbL3(std::make_unique<Dat
     lblEnvNameCaption = MakeControl<QLabel>(this, "lblEnvNameCaption", {240, 480, 1680, 315},
                                             QStringLiteral("Environment Name"));
     cboEnvName = MakeControl<QComboBox>(this, "cboEnvName", {1920, 440, 4680, 315});
-    cboEnvName->setEditable(true);
-    cboEnvName->setInsertPolicy(QComboBox::NoInsert);
+    MakeRecordNameBox(cboEnvName);
     cboEnvName->setMaxVisibleItems(20);
     cmdNewEnvP = MakeButton(this, "cmdNewEnvP", QStringLiteral("&New Enviroment"), {6840, 400, 1920, 375},
                             FormFont(8.25, true));
@@ -64,7 +64,7 @@ frmEnvProp::frmEnvProp() : EnvEntryForm(Kind::Window), dbL3(std::make_unique<Dat
     setCancelButton(cmdEP_Canc);
 
     connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
-    connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
+    OnNamePicked(cboEnvName, this, [this] { cboEnvName_Click(); });
     cboEnvName->installEventFilter(this);
     if (cboEnvName->lineEdit() != nullptr) {
         cboEnvName->lineEdit()->installEventFilter(this);
@@ -84,7 +84,6 @@ void frmEnvProp::Form_Load()
     HourglassGuard hourglass;
     ModelState& m = Model();
     atOpening_ = CaptureEnvironmentInputs(m);
-    justLoaded_ = true;
 
     const QString cubed = Sign(m.CubedSign, "\u00B3");
     fmAreaDepth->setTitle("Volumes (m" + cubed + ")");
@@ -139,14 +138,10 @@ bool frmEnvProp::MoveToExactName(const QString& name)
 
 QString frmEnvProp::EnvName() const { return cboEnvName->currentText(); }
 
+void frmEnvProp::KeepForCancel(const EnvironmentInputs& found) { atOpening_ = found; }
+
 void frmEnvProp::showEvent(QShowEvent* event)
 {
-    // Every opening after the first takes what the model holds now; the
-    // first took it before its load put a record into the window.
-    if (!justLoaded_) {
-        atOpening_ = CaptureEnvironmentInputs(Model());
-    }
-    justLoaded_ = false;
     EnvEntryForm::showEvent(event);
     Form_Activate();
 }
@@ -175,7 +170,7 @@ void frmEnvProp::Form_Activate() { SetSaveDeleteEnabled(); }
 
 void frmEnvProp::SetSaveDeleteEnabled()
 {
-    const bool user = !IsReferenceName(EnvName());
+    const bool user = !IsExactReferenceName(EnvName());
     cmdSave->setEnabled(user);
     cmdDBDel->setEnabled(user);
 }
@@ -208,12 +203,12 @@ void frmEnvProp::RefuseEmptyName()
 void frmEnvProp::cmdEP_OK_Click()
 {
     ModelState& m = Model();
-    HourglassGuard hourglass;
     m.InputError = 0;
 
     // A reference name keeps its name only on the very values stored under
     // it; anything else would pass foreign values off as the reference.
-    if (IsReferenceName(EnvName())) {
+    if (IsExactReferenceName(EnvName())) {
+        HourglassGuard hourglass;
         bool same = false;
         if (MoveToExactName(EnvName())) {
             CompareFields();
@@ -277,9 +272,11 @@ void frmEnvProp::cmdEP_Help_Click()
     Form<frmHelp3>().ShowModal();
 }
 
+bool frmEnvProp::WaterAreaTyped() const { return LeadingNumber(BoxText(txtArea[2])).value_or(0.0) != 0; }
+
 void frmEnvProp::EnableDepthsForWater()
 {
-    const bool water = LeadingNumber(BoxText(txtArea[2])).value_or(0.0) != 0;
+    const bool water = WaterAreaTyped();
     for (int i : {2, 4}) {
         if (!water) {
             txtDepth[i]->setText(QStringLiteral("0"));
@@ -306,6 +303,12 @@ void frmEnvProp::txtArea_LostFocus(int index)
     EnableDepthsForWater();
     ErrorCheckArea(index);
     if (m.InputError == -1) {
+        return;
+    }
+    // An air area that is no number has had its own message on leaving its
+    // box, and OK refuses it again; comparing the water area with it would
+    // refuse the water box at every move between the two.
+    if (!IsNumericText(BoxText(txtArea[1]))) {
         return;
     }
     ErrorCheckAreaRatio();

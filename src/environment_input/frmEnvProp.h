@@ -52,8 +52,13 @@ public:
     bool MoveToExactName(const QString& name);
     // The area cells and the soil and sediment captions from the area boxes.
     void AreasFromBoxes();
-    // The water and sediment depths follow the water area box.
+    // The water and sediment depths follow the water area box: without
+    // water they read 0 and are disabled.
     void EnableDepthsForWater();
+    bool WaterAreaTyped() const;
+    // What Cancel gives back to the model: its environment inputs as the
+    // main window found them when it opened the window.
+    void KeepForCancel(const EnvironmentInputs& found);
     void SetSaveDeleteEnabled();
     QString EnvName() const;
 
@@ -93,9 +98,9 @@ private:
     void OpenDbMessage();
     void OpenDbOpEnv();
 
-    // What the model held when the window opened: Cancel gives it back.
+    // What the model held when the window opened (or loaded): Cancel gives
+    // it back, however often the desktop hid and showed the window meanwhile.
     std::optional<EnvironmentInputs> atOpening_;
-    bool justLoaded_ = false;
 };
 
 // Copies the window's entries into the snapshot (TakeSnapshot true) or

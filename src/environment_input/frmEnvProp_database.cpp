@@ -3,28 +3,25 @@
 
 #include "frmEnvProp.h"
 #include "model/model.h"
-#include "platform/hourglass.h"
 #include "platform/title_strip.h"
 
 void frmEnvProp::cmdSave_Click()
 {
     ModelState& m = Model();
-    {
-        HourglassGuard hourglass;
-        m.InputError = 0;
-        if (EnvName().trimmed().isEmpty()) {
-            hourglass.release();
-            RefuseEmptyName();
-            return;
-        }
-        EnableDepthsForWater();
-        if (!RunPageChecks()) {
-            return;
-        }
-        AreasFromBoxes();
-        m.DbOpMode.clear();
-        m.RecordKind = "Environment";
+    // The checks run under the default pointer: their messages ask the user
+    // to act. The search shows the hourglass of its own.
+    m.InputError = 0;
+    if (EnvName().trimmed().isEmpty()) {
+        RefuseEmptyName();
+        return;
     }
+    EnableDepthsForWater();
+    if (!RunPageChecks()) {
+        return;
+    }
+    AreasFromBoxes();
+    m.DbOpMode.clear();
+    m.RecordKind = "Environment";
     if (!Search_DB()) {
         return;
     }

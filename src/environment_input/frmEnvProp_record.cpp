@@ -48,6 +48,11 @@ bool frmEnvProp::SetFormValues()
         water->setText(QStringLiteral("1000"));
     }
     AreasFromBoxes();
+    // The depth boxes follow this record's water, not what the last area
+    // check left; the stored depths are shown as they are.
+    const bool water = WaterAreaTyped();
+    txtDepth[2]->setEnabled(water);
+    txtDepth[4]->setEnabled(water);
     SetSaveDeleteEnabled();
     if (!record->complete()) {
         ReportIncompleteRecord(record->name);

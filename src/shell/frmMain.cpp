@@ -251,6 +251,9 @@ void frmMain::cmdUseID_Click()
 
 void frmMain::cmdChemP_Click()
 {
+    // Cancel gives the model back as this press found it, whatever happens
+    // to the window meanwhile (reloads, the desktop hiding and showing it).
+    const ChemicalInputs found = KeepChemicalInputs(Model());
     {
         HourglassGuard hourglass;
         Report(WorkflowEvent::InputOpened);
@@ -260,11 +263,14 @@ void frmMain::cmdChemP_Click()
             SnapshotChemForm();
         }
     }
-    Form<frmChemProp>().ShowModal();
+    frmChemProp& window = Form<frmChemProp>();
+    window.KeepForCancel(found);
+    window.ShowModal();
 }
 
 void frmMain::cmdEnvP_Click()
 {
+    const EnvironmentInputs found = CaptureEnvironmentInputs(Model());
     {
         HourglassGuard hourglass;
         Report(WorkflowEvent::InputOpened);
@@ -276,6 +282,7 @@ void frmMain::cmdEnvP_Click()
     }
     // The first touch loads the window (its load shows the first record).
     frmEnvProp& window = Form<frmEnvProp>();
+    window.KeepForCancel(found);
     const QString airDensity = QString::fromStdString(FormatPattern(Model().PhaseDensity[Air][PhaseAir], "#.###"));
     window.lblAirDens[0]->setText(airDensity);
     window.lblAirDens[1]->setText(airDensity);

@@ -7,6 +7,7 @@
 #include "chem_window_test.h"
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmNewChem.h"
+#include "database_ops/frmDatabaseOp.h"
 #include "platform/entry_box.h"
 
 namespace {
@@ -133,6 +134,41 @@ TEST_F(ChemWindow, CancelBringsBackTheEntriesOfTheLastSnapshot)
         EXPECT_EQ(w.txtChemT2Data[4]->text(), "400") << "the other type's boxes keep their texts";
     }
     EXPECT_FALSE(Form<frmMain>().workflow().chemicalChecked()) << "Cancel accepts nothing";
+}
+
+// The reload after a database operation writes the model; the desktop then
+// hides and shows the window (its owner minimised and restored). Cancel
+// still gives back what the main window found when it opened the window.
+TEST_F(ChemWindow, CancelAfterTheDesktopShowedTheWindowAgainGivesBackTheOpening)
+{
+    UseTable({Type1("Benzene", 78.11), Type1("Phenol", 94.11)});
+    frmMain& main = Form<frmMain>();
+    main.Report(WorkflowEvent::IdAccepted);
+    WhenModalOpens([] {
+        frmChemProp& w = Form<frmChemProp>();
+        Pick(w, "Phenol");
+        w.cmdCPOK->click();
+    });
+    main.cmdChemP_Click();
+    ASSERT_EQ(Model().MolarMass, 94.11f);
+
+    WhenModalOpens([this] {
+        frmChemProp& w = Form<frmChemProp>();
+        w.cboChemName->setEditText(QStringLiteral("Not stored"));
+        WhenModalOpens([] { Form<frmDatabaseOp>().cmdDB_OK->click(); });
+        w.cmdDBDel->click();
+        EXPECT_EQ(Model().MolarMass, 78.11f) << "the reload of the table's first record";
+        ShownAgainByTheDesktop(w);
+        EXPECT_TRUE(w.isVisible()) << "still open";
+        w.cdmCPCanc->click();
+    });
+    main.cmdChemP_Click();
+    const frmChemProp& w = Form<frmChemProp>();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.cboChemName->currentText(), QStringLiteral("Phenol"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("94.11"));
+    EXPECT_EQ(Model().ChemName, "Phenol");
+    EXPECT_EQ(Model().MolarMass, 94.11f);
 }
 
 TEST_F(ChemWindow, NegligibleBoxesKeepTheTypedTextAndMoveTheFocus)

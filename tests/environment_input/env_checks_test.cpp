@@ -2,6 +2,8 @@
 // a valid environment with one or two entries changed: which box is refused,
 // with which message, what is cleared, which page is in front when the
 // message shows and afterwards, and where the focus ends.
+#include <QApplication>
+#include <QCursor>
 #include <QPushButton>
 
 #include "env_test_support.h"
@@ -257,5 +259,47 @@ TEST_F(EnvChecksTest, NameChecks)
     EXPECT_EQ(dialog.SSTab1->currentIndex(), 2);
     EXPECT_EQ(FocusName(dialog), "txtNewEnv");
     EXPECT_EQ(BackColour(dialog.txtNewEnv), HighlightColour);
+}
+
+// A message asks the user to act: it never shows under the wait pointer.
+TEST_F(EnvChecksTest, CheckMessagesShowTheDefaultPointer)
+{
+    std::vector<bool> waitingAtBox;
+    SetMsgBoxResponder([&](const MsgBoxCall& call) {
+        boxes.push_back(call);
+        const QCursor* cursor = QApplication::overrideCursor();
+        waitingAtBox.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+        return int(vbOK);
+    });
+    struct PointerCase {
+        const char* label;
+        const char* name;
+        int box;  // changed to letters; -1 for none
+        bool save;
+    };
+    const PointerCase cases[] = {
+        {"OK, empty name", "", -1, false},
+        {"OK, name of blanks", "   ", -1, false},
+        {"OK, a reference name on other values, then a refused box", "Ostrel Environment", Temp, false},
+        {"OK, a refused box on the last page", "Test Environment", VegRain, false},
+        {"Save, empty name", "", -1, true},
+        {"Save, a refused box on the first page", "Test Environment", Area2, true},
+    };
+    frmEnvProp& window = OpenWindow();
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        FillBoxes(window, StandardTexts());
+        window.cboEnvName->setEditText(QString::fromUtf8(c.name));
+        if (c.box >= 0) {
+            window.ValueBoxes()[c.box]->setText(QStringLiteral("abc"));
+        }
+        boxes.clear();
+        waitingAtBox.clear();
+        c.save ? window.cmdSave_Click() : window.cmdEP_OK_Click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_FALSE(waitingAtBox[0]) << boxes[0].title;
+        EXPECT_EQ(CurrentMousePointer(), MousePointer::Default);
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 }  // namespace

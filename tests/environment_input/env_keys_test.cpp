@@ -131,4 +131,54 @@ TEST_F(EnvKeysTest, LeavingAnAreaBoxChecksItOnce)
     EXPECT_EQ(again.txtDepth[4]->text(), QStringLiteral("0"));
     EXPECT_EQ(boxes.size(), 2u);
 }
+
+TEST_F(EnvKeysTest, LettersInTheAirAreaAreRefusedOnceNotAgainAtEveryMove)
+{
+    const MessageCatalogue& msg = Model().Messages;
+    frmEnvProp& window = OpenWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.cboEnvName->setEditText(QStringLiteral("Test Environment"));
+    window.txtArea[1]->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(window.txtArea[1], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window.txtArea[1], QStringLiteral("abc"));
+
+    answers.push_back(vbOK);
+    QTest::keyClick(window.txtArea[1], Qt::Key_Tab);
+    ASSERT_EQ(FocusName(window), "txtArea_2");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, msg.TitleNonNumeric);
+    EXPECT_EQ(window.txtArea[1]->text(), QString());
+
+    // Back and forth between the water and the empty air box: the water box
+    // passes its own check, and the empty air area is no cause to compare.
+    QTest::keyClick(window.txtArea[2], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusName(window), "txtArea_1");
+    answers.push_back(vbOK);  // leaving the empty air box: its own check
+    window.txtArea[2]->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, msg.TitleIncompleteField);
+    window.txtArea[1]->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(FocusName(window), "txtArea_1");
+    EXPECT_EQ(boxes.size(), 2u) << boxes.back().prompt;
+    for (const MsgBoxCall& call : boxes) {
+        EXPECT_NE(call.prompt, msg.MsgAirAreaOverWater);
+    }
+
+    // OK refuses the empty air area by its own check, with its own message.
+    boxes.clear();
+    answers.push_back(vbOK);
+    window.cmdEP_OK_Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, msg.TitleIncompleteField);
+    EXPECT_TRUE(window.isVisible());
+
+    // With a number in the air box the two are compared again.
+    ASSERT_EQ(FocusName(window), "txtArea_1");
+    window.txtArea[1]->setText(QStringLiteral("1000"));
+    window.txtArea[2]->setText(QStringLiteral("1000"));
+    answers.push_back(vbOK);
+    window.txtArea[2]->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].prompt, msg.MsgAirAreaOverWater);
+}
 }  // namespace

@@ -3,6 +3,7 @@
 // never change.
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "database_ops/frmDBMessage.h"
 #include "database_ops/frmDbOpEnv.h"
@@ -155,6 +156,59 @@ TEST_F(EnvRecordTest, ConfirmationDialogShowsRoundedTextsButStoresFullValues)
     EXPECT_EQ(Model().Area[Soil], 123456.0f);
 }
 
+// Picks a name from the list as the user does.
+void Pick(frmEnvProp& window, const QString& name)
+{
+    const int index = window.cboEnvName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << name.toStdString();
+    window.cboEnvName->setCurrentIndex(index);
+    emit window.cboEnvName->activated(index);
+}
+
+TEST_F(EnvRecordTest, ALoadedRecordEnablesTheDepthsByItsOwnWaterArea)
+{
+    SqlFile sql(dbPath);
+    ASSERT_TRUE(sql.Exec("INSERT INTO Environment SELECT * FROM Environment "
+                         "WHERE EnvName = 'ZRV - standard environment'"));
+    ASSERT_TRUE(sql.Exec("UPDATE Environment SET EnvName = 'Dry', Area_Wat = 0, Depth_Wat = 0, Depth_Sed = 0 "
+                         "WHERE rowid = (SELECT max(rowid) FROM Environment)"));
+    frmEnvProp& window = OpenWindow();
+    // Both depth boxes enabled (true) or both disabled (false).
+    auto depths = [&window]() -> std::optional<bool> {
+        const bool water = window.txtDepth[2]->isEnabled();
+        if (window.txtDepth[4]->isEnabled() != water) {
+            return std::nullopt;
+        }
+        return water;
+    };
+    EXPECT_EQ(depths(), true);
+
+    Pick(window, QStringLiteral("Dry"));
+    EXPECT_EQ(depths(), false);
+    EXPECT_EQ(window.txtDepth[2]->text(), QStringLiteral("0"));
+    Pick(window, QStringLiteral("Ostrel Environment"));
+    EXPECT_EQ(depths(), true);
+    EXPECT_EQ(window.txtDepth[2]->text(), QStringLiteral("86"));
+
+    // Greyed by an area box left without water, then a record with water.
+    window.txtArea[2]->setText(QStringLiteral("0"));
+    window.txtArea_LostFocus(2);
+    ASSERT_EQ(depths(), false);
+    Pick(window, QStringLiteral("ZRV environment with vegetation added"));
+    EXPECT_EQ(depths(), true);
+    EXPECT_EQ(window.txtDepth[4]->text(), QStringLiteral("0.05"));
+
+    // The reload after a database operation: the table's first record.
+    Pick(window, QStringLiteral("Dry"));
+    ASSERT_EQ(depths(), false);
+    window.cboEnvName->setEditText(QStringLiteral("Nowhere"));
+    WhenModalOpens([] { Form<frmDbOpEnv>().cmdDB_OK->click(); });
+    window.cmdDBDel_Click();
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("ZRV - standard environment"));
+    EXPECT_EQ(depths(), true);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(EnvRecordTest, SaveAndDeleteChooseTheirDialog)
 {
     frmEnvProp& window = OpenWindow();
@@ -209,18 +263,22 @@ TEST_F(EnvRecordTest, SaveAndDeleteChooseTheirDialog)
 TEST_F(EnvRecordTest, ReferenceNamesInAnyLettersCannotBeSavedOrDeleted)
 {
     frmEnvProp& window = OpenWindow();
+    // The window knows a reference environment by its name as spelt.
     for (const char* name : {"ZRV - standard environment", "ZRV environment with vegetation added",
-                             "Ostrel Environment", "ostrel environment", " OSTREL ENVIRONMENT  "}) {
+                             "Ostrel Environment"}) {
         window.cboEnvName->setEditText(QString::fromUtf8(name));
         window.cboEnvName_LostFocus();
         EXPECT_FALSE(window.cmdSave->isEnabled()) << name;
         EXPECT_FALSE(window.cmdDBDel->isEnabled()) << name;
     }
-    window.cboEnvName->setEditText(QStringLiteral("Ostrel Environment 2"));
-    window.cboEnvName_LostFocus();
-    EXPECT_TRUE(window.cmdSave->isEnabled());
+    for (const char* name : {"ostrel environment", " OSTREL ENVIRONMENT  ", "Ostrel Environment 2"}) {
+        window.cboEnvName->setEditText(QString::fromUtf8(name));
+        window.cboEnvName_LostFocus();
+        EXPECT_TRUE(window.cmdSave->isEnabled()) << name;
+        EXPECT_TRUE(window.cmdDBDel->isEnabled()) << name;
+    }
 
-    // The write layer refuses them whatever way they arrive.
+    // The write layer refuses them in any letters, whatever way they arrive.
     const auto before = SqlFile(dbPath).Dump();
     struct Attempt {
         const char* mode;

@@ -116,6 +116,16 @@ TEST_F(EnvWorkflowTest, CancelGivesBackTheAcceptedEnvironment)
              window.cmdSave_Click();
              EXPECT_EQ(Model().Area[Air], 5e10f);
          }},
+        {"a record added and reloaded, then the window hidden and shown by the desktop",
+         [](frmEnvProp& window, std::deque<int>&) {
+             window.cboEnvName->setEditText(QStringLiteral("Another"));
+             window.txtArea[1]->setText(QStringLiteral("6E+10"));
+             WhenModalOpens([] { Form<frmDbOpEnv>().cmdDB_OK->click(); });
+             window.cmdSave_Click();
+             ASSERT_EQ(Model().Area[Air], 6e10f);
+             ShownAgainByTheDesktop(window);
+             ASSERT_TRUE(window.isVisible()) << "still open";
+         }},
     };
     Open([](frmEnvProp& window) { window.cmdEP_OK->click(); });
     Compute();

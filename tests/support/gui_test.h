@@ -18,8 +18,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -158,6 +160,18 @@ protected:
 
     // Runs `step` once the modal window that the next action opens is up.
     static void WhenModalOpens(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+
+    // The desktop hides the window and shows it again (its owner minimised
+    // and restored): spontaneous events, which end no modal wait.
+    static void ShownAgainByTheDesktop(QWidget& window)
+    {
+        QHideEvent hide;
+        QSpontaneKeyEvent::setSpontaneous(&hide);
+        QApplication::sendEvent(&window, &hide);
+        QShowEvent show;
+        QSpontaneKeyEvent::setSpontaneous(&show);
+        QApplication::sendEvent(&window, &show);
+    }
 
     static std::string FocusName(const QWidget& window)
     {

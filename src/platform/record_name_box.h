@@ -1,0 +1,17 @@
+// The editable name box of a record window: what the user types stays as
+// typed (no completion from the list, no list entry taken for the text when
+// editing ends), and only a choice from the open list counts as a pick.
+#pragma once
+
+#include <functional>
+
+class QComboBox;
+class QObject;
+
+// Makes the combo box a name box; call once, right after creating it.
+void MakeRecordNameBox(QComboBox* box);
+
+// Runs `picked` when the user chooses a name from the list (mouse, or Enter
+// in the open list, or the arrow keys on the closed box), never when typing
+// into the box ends with Enter, Tab or a click elsewhere.
+void OnNamePicked(QComboBox* box, QObject* context, std::function<void()> picked);
