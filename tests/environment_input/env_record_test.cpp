@@ -89,7 +89,7 @@ TEST_F(EnvRecordTest, LoadShowsTheFirstRecordWithASortedList)
         EXPECT_EQ(Number(shown[i]), Number(StandardTexts()[i])) << "box " << i;
     }
     EXPECT_EQ(window.txtArea[1]->text(), QStringLiteral("100000000000"));
-    EXPECT_EQ(window.lblArea[3]->text().toStdString(), FormatNum(9e10f));
+    EXPECT_EQ(window.lblArea[3]->text(), QStringLiteral("9.00E+10")) << "1E+11 less 1E+10, scientific";
     EXPECT_EQ(window.lblAirDens[0]->text(), QStringLiteral("1.185"));
     EXPECT_EQ(window.lblWaterDens[2]->text(), QStringLiteral("1000"));
     EXPECT_EQ(Model().Area[Soil], 9e10f);
@@ -144,7 +144,7 @@ TEST_F(EnvRecordTest, ConfirmationDialogShowsRoundedTextsButStoresFullValues)
     WhenModalOpens([] {
         frmDbOpEnv& dialog = Form<frmDbOpEnv>();
         EXPECT_EQ(dialog.lblTitle->text(), QStringLiteral("Database Addition"));
-        EXPECT_EQ(dialog.lblArea[1]->text().toStdString(), FormatNum(123456.0));
+        EXPECT_EQ(dialog.lblArea[1]->text(), QStringLiteral("1.23E+05")) << "from 100000 up: scientific";
         EXPECT_EQ(dialog.lblTemp->text(), QStringLiteral("25.0"));
         EXPECT_EQ(dialog.SSTab1->currentIndex(), 0);
         dialog.cmdDB_OK->click();
