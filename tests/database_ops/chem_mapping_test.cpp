@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "db_test.h"
+#include "support/typed_value.h"
 
 namespace {
 using chem_fixture::Type1;
@@ -88,17 +89,6 @@ const std::vector<TypeCase> Cases = {
 #undef DOUBLE
 #undef SINGLE
 #undef MEMBER
-
-// A typed text's value by a reading other than the program's own.
-double Typed(const QString& text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    EXPECT_TRUE(ok) << text.toStdString();
-    return value;
-}
-
-double Typed(const char* text) { return Typed(QString::fromLatin1(text)); }
 
 QLineEdit* Box(const frmChemProp& w, const char* name)
 {

@@ -10,6 +10,7 @@
 #include "numtext/number_text.h"
 #include "platform/title_strip.h"
 #include "shell/frmHelp3.h"
+#include "support/typed_value.h"
 
 namespace {
 // 46 values that pass every check, in record order, no two alike (even in
@@ -86,15 +87,6 @@ const std::array<const char*, EnvironmentValueCount> FieldNames = {
     "TransVel_5",        "TransVel_6",        "TransVel_7",        "TransVel_8",        "TransVel_9",
     "TransVel_10",       "TransVel_11",       "TransVel_12",       "TransVel_13",       "Scavenging",
     "VegRain"};
-
-// A typed text's value by a reading other than the program's own.
-double Typed(const QString& text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    EXPECT_TRUE(ok) << text.toStdString();
-    return value;
-}
 
 using EnvRecordTest = EnvWindowTest;
 
