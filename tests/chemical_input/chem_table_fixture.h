@@ -112,6 +112,25 @@ public:
         return rows;
     }
 
+    // The fields of the record named exactly `name`, by field name, read on a
+    // connection of its own; empty when no record has the name.
+    std::map<QString, QVariant> Record(const QString& name) const
+    {
+        std::map<QString, QVariant> fields;
+        Run([&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT * FROM Chemicals WHERE ChemName = ?"));
+            query.addBindValue(name);
+            EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+            if (query.next()) {
+                for (int i = 0; i < query.record().count(); ++i) {
+                    fields[query.record().fieldName(i)] = query.value(i);
+                }
+            }
+        });
+        return fields;
+    }
+
     // Runs `work` on a connection of its own, opened and closed around it.
     template <typename Work>
     void Run(Work work) const

@@ -214,6 +214,8 @@ TEST_F(Writes, NamesCompareByFullCaseFolding)
 
 TEST_F(Writes, DeleteRemovesOneRecordAndShowsTheTablesFirst)
 {
+    // The table's first record is not the first of the sorted list.
+    UseTable({Type3("Mercury"), Type1("Benzene"), Type2("Lindane")});
     frmChemProp& w = ShownWindow();
     Pick(w, "Lindane");
     const Dump before = table->Dump();
@@ -222,16 +224,21 @@ TEST_F(Writes, DeleteRemovesOneRecordAndShowsTheTablesFirst)
     EXPECT_TRUE(added.empty());
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(removed[0][0], "Lindane");
-    EXPECT_EQ(w.cboChemName->currentText(), "Benzene");
+    EXPECT_EQ(w.cboChemName->currentText(), "Mercury");
+    EXPECT_EQ(w.Label4->text(), "3");
+    EXPECT_EQ(w.txtChemT3Data[0]->text(), "3.1");
     EXPECT_EQ(w.cboChemName->findText("Lindane"), -1);
     ExpectIdle(w);
 
     // From the simulation only: the table stays, the window shows its first record.
+    Pick(w, "Benzene");
     w.cboChemName->setEditText("Unstored");
     const Dump kept = table->Dump();
     ConfirmDirectly(w.cmdDBDel, "DELETE_SIM");
     EXPECT_EQ(table->Dump(), kept);
-    EXPECT_EQ(w.cboChemName->currentText(), "Benzene");
+    EXPECT_EQ(w.cboChemName->currentText(), "Mercury");
+    EXPECT_EQ(w.Label4->text(), "3");
+    EXPECT_EQ(w.Text1->text(), "200.6");
 }
 
 TEST_F(Writes, AFailedWriteChangesNothingSaysSoAndKeepsTheEntries)

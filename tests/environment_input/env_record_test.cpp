@@ -11,13 +11,15 @@
 #include "help/frmHelp3.h"
 #include "numtext/number_text.h"
 #include "platform/title_strip.h"
+#include "support/typed_value.h"
 
 namespace {
-// 46 distinct values that pass every check, in record order.
+// 46 values that pass every check, in record order, no two alike (even in
+// single precision), so that a box landing in another's cell or field shows.
 const EnvTexts Distinct = {"11",      "1.1E+11", "1.2E+10", "0.31",    "1001",    "21",      "0.21",    "0.051",
                            "3.3",     "0.12",    "2.1E-11", "5.1E-06", "1.1E-06", "0.22",    "0.33",    "0.45",
                            "0.81",    "0.19",    "2401",    "2402",    "1001.5",  "2403",    "2404",    "1002",
-                           "0.021",   "0.041",   "0.201",   "0.051",   "0.011",   "2.1",     "4.6",     "5.1",
+                           "0.021",   "0.041",   "0.201",   "0.053",   "0.011",   "2.1",     "4.6",     "5.1",
                            "0.052",   "9.8E-05", "10.9",    "0.023",   "1.1E-05", "5.2",     "1.1E-04", "4.7E-08",
                            "1.2E-08", "4E-05",   "2.4E-08", "3.7",     "200001",  "0.23"};
 
@@ -74,6 +76,19 @@ std::array<double, EnvironmentValueCount> Cells(const ModelState& m)
 
 double Number(const QString& text) { return LeadingNumber(text.toStdString()).value_or(-1); }
 
+// The record's fields in record order, as the table names them.
+const std::array<const char*, EnvironmentValueCount> FieldNames = {
+    "EnvTemp",           "Area_Air",          "Area_Wat",          "Area_Veg",          "Depth_Air",
+    "Depth_Wat",         "Depth_Soil",        "Depth_Sed",         "Velocity_Air",      "Velocity_Water",
+    "VolFract_A_aer",    "VolFract_W_susSed", "VolFract_W_fish",   "VolFract_Soi_air",  "VolFract_Soi_wat",
+    "VolFract_Soi_solid", "VolFract_Sed_wat", "VolFract_Sed_solid", "Density_A_aer",    "Density_W_susSed",
+    "Density_W_Fish",    "Density_Soi_solid", "Density_Sed_solid", "Density_Veg",       "OrgCarb_Soil",
+    "OrgCarb_Sed",       "OrgCarb_SusSed",    "FishLipid",         "VegLipid",          "VegBiomass",
+    "LeafAreaIndex",     "TransVel_1",        "TransVel_2",        "TransVel_3",        "TransVel_4",
+    "TransVel_5",        "TransVel_6",        "TransVel_7",        "TransVel_8",        "TransVel_9",
+    "TransVel_10",       "TransVel_11",       "TransVel_12",       "TransVel_13",       "Scavenging",
+    "VegRain"};
+
 using EnvRecordTest = EnvWindowTest;
 
 TEST_F(EnvRecordTest, LoadShowsTheFirstRecordWithASortedList)
@@ -90,7 +105,7 @@ TEST_F(EnvRecordTest, LoadShowsTheFirstRecordWithASortedList)
         EXPECT_EQ(Number(shown[i]), Number(StandardTexts()[i])) << "box " << i;
     }
     EXPECT_EQ(window.txtArea[1]->text(), QStringLiteral("100000000000"));
-    EXPECT_EQ(window.lblArea[3]->text().toStdString(), FormatNum(9e10f));
+    EXPECT_EQ(window.lblArea[3]->text(), QStringLiteral("9.00E+10")) << "1E+11 less 1E+10, scientific";
     EXPECT_EQ(window.lblAirDens[0]->text(), QStringLiteral("1.185"));
     EXPECT_EQ(window.lblWaterDens[2]->text(), QStringLiteral("1000"));
     EXPECT_EQ(Model().Area[Soil], 9e10f);
@@ -101,13 +116,18 @@ TEST_F(EnvRecordTest, LoadShowsTheFirstRecordWithASortedList)
 
 TEST_F(EnvRecordTest, EachBoxReachesItsOwnModelCellAndField)
 {
+    for (int i = 0; i < EnvironmentValueCount; ++i) {
+        for (int j = 0; j < i; ++j) {
+            ASSERT_NE(float(Typed(Distinct[i])), float(Typed(Distinct[j]))) << "boxes " << j << " and " << i;
+        }
+    }
     frmEnvProp& window = OpenWindow();
     window.cboEnvName->setEditText(QStringLiteral("Mapped Environment"));
     FillBoxes(window, Distinct);
     window.AssignValues();
     const auto cells = Cells(Model());
     for (int i = 0; i < EnvironmentValueCount; ++i) {
-        const double typed = Number(Distinct[i]);
+        const double typed = Typed(Distinct[i]);
         // Transport velocities are kept in double precision, the rest in single.
         const double expected = (i >= 31 && i <= 43) ? typed : double(float(typed));
         EXPECT_EQ(cells[i], expected) << "box " << i;
@@ -122,10 +142,22 @@ TEST_F(EnvRecordTest, EachBoxReachesItsOwnModelCellAndField)
         Form<frmDbOpEnv>().cmdDB_OK->click();
     });
     window.cmdSave_Click();
+    // Each field, read on a connection of its own, holds its box's value.
+    {
+        SqlFile file(dbPath);
+        QSqlQuery stored(file.db());
+        stored.prepare(QStringLiteral("SELECT * FROM Environment WHERE EnvName = ?"));
+        stored.addBindValue(QStringLiteral("Mapped Environment"));
+        ASSERT_TRUE(stored.exec() && stored.next());
+        for (int i = 0; i < EnvironmentValueCount; ++i) {
+            EXPECT_EQ(stored.value(QString::fromLatin1(FieldNames[i])).toDouble(), Typed(Distinct[i]))
+                << FieldNames[i];
+        }
+    }
     EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("Mapped Environment"));
     const EnvTexts reloaded = BoxTexts(window);
     for (int i = 0; i < EnvironmentValueCount; ++i) {
-        EXPECT_EQ(Number(reloaded[i]), Number(Distinct[i])) << "box " << i;
+        EXPECT_EQ(Number(reloaded[i]), Typed(Distinct[i])) << "box " << i;
     }
     EXPECT_EQ(Model().Area[Water], 1.2e10f);
     EXPECT_EQ(Model().DbOpMode, "");
@@ -145,7 +177,7 @@ TEST_F(EnvRecordTest, ConfirmationDialogShowsRoundedTextsButStoresFullValues)
     WhenModalOpens([] {
         frmDbOpEnv& dialog = Form<frmDbOpEnv>();
         EXPECT_EQ(dialog.lblTitle->text(), QStringLiteral("Database Addition"));
-        EXPECT_EQ(dialog.lblArea[1]->text().toStdString(), FormatNum(123456.0));
+        EXPECT_EQ(dialog.lblArea[1]->text(), QStringLiteral("1.23E+05")) << "from 100000 up: scientific";
         EXPECT_EQ(dialog.lblTemp->text(), QStringLiteral("25.0"));
         EXPECT_EQ(dialog.SSTab1->currentIndex(), 0);
         dialog.cmdDB_OK->click();

@@ -1,0 +1,251 @@
+// Failures inside the write transaction of Add, Change and Delete, on both
+// tables: the record removed or the name taken by another program after the
+// window's search, the write itself refused, and a commit that cannot finish
+// because another program is reading. Each time the table stays as the other
+// program left it, the message says nothing was changed, the entries stay,
+// the file's lock is given back and a later Save goes through.
+#include <QLineEdit>
+#include <QSqlRecord>
+
+#include "database_ops/frmDbOpEnv.h"
+#include "db_test.h"
+#include "environment_input/env_test_support.h"
+#include "other_program.h"
+
+namespace {
+using chem_fixture::Type1;
+using chem_fixture::Type2;
+
+enum class Operation { Add, Change, Delete };
+enum class Fault { GoneOrTaken, WriteRefused, CommitBlocked };
+
+struct FailureCase {
+    Operation operation;
+    Fault fault;
+};
+
+const FailureCase Cases[] = {
+    {Operation::Add, Fault::GoneOrTaken},       {Operation::Add, Fault::WriteRefused},
+    {Operation::Add, Fault::CommitBlocked},     {Operation::Change, Fault::GoneOrTaken},
+    {Operation::Change, Fault::WriteRefused},   {Operation::Change, Fault::CommitBlocked},
+    {Operation::Delete, Fault::GoneOrTaken},    {Operation::Delete, Fault::WriteRefused},
+    {Operation::Delete, Fault::CommitBlocked},
+};
+
+std::string Describe(const FailureCase& c)
+{
+    const char* operation = c.operation == Operation::Add ? "Add" : c.operation == Operation::Change ? "Change" : "Delete";
+    const char* fault = c.fault == Fault::WriteRefused    ? "the write refused"
+                        : c.fault == Fault::CommitBlocked ? "the commit blocked by a reader"
+                        : c.operation == Operation::Add   ? "the name taken meanwhile"
+                                                          : "the record removed meanwhile";
+    return std::string(operation) + ", " + fault;
+}
+
+// The stored record that Change and Delete work on, and the name Add stores.
+const QString Stored = QStringLiteral("Mine");
+const QString Added = QStringLiteral("Newone");
+
+// What the other program does while the confirmation dialog is open.
+void Interfere(OtherProgram& other, const FailureCase& c, const QString& table, const QString& nameField)
+{
+    switch (c.fault) {
+    case Fault::GoneOrTaken:
+        if (c.operation == Operation::Add) {
+            EXPECT_TRUE(other.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, nameField),
+                                   {Added.toUpper()}))
+                << other.Error();
+        } else {
+            EXPECT_TRUE(other.Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, nameField), {Stored}))
+                << other.Error();
+        }
+        break;
+    case Fault::WriteRefused: {
+        const char* event = c.operation == Operation::Add      ? "INSERT"
+                            : c.operation == Operation::Change ? "UPDATE"
+                                                               : "DELETE";
+        EXPECT_TRUE(other.Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN "
+                                              "SELECT RAISE(ABORT, 'refused by the test'); END")
+                                   .arg(QString::fromLatin1(event), table)))
+            << other.Error();
+        break;
+    }
+    case Fault::CommitBlocked:
+        // A read inside a transaction keeps a shared lock until it ends.
+        EXPECT_TRUE(other.Exec(QStringLiteral("BEGIN"))) << other.Error();
+        EXPECT_TRUE(other.Exec(QStringLiteral("SELECT count(*) FROM %1").arg(table))) << other.Error();
+        break;
+    }
+}
+
+// The other program stops; every step is a write it makes without waiting,
+// so each succeeds only once the window has given the lock back.
+void StopInterfering(OtherProgram& other, const FailureCase& c, const QString& table, const QString& nameField)
+{
+    if (c.fault == Fault::CommitBlocked) {
+        EXPECT_TRUE(other.Exec(QStringLiteral("ROLLBACK"))) << other.Error();
+    }
+    if (c.fault == Fault::WriteRefused) {
+        EXPECT_TRUE(other.Exec(QStringLiteral("DROP TRIGGER refuse"))) << other.Error();
+    }
+    EXPECT_TRUE(other.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('Written by another program')")
+                               .arg(table, nameField)))
+        << other.Error();
+}
+
+// The one message of the failure.
+void ExpectReported(const std::vector<MsgBoxCall>& boxes, const FailureCase& c, const std::string& kind)
+{
+    ASSERT_EQ(boxes.size(), 1u);
+    if (c.operation == Operation::Add && c.fault == Fault::GoneOrTaken) {
+        EXPECT_EQ(boxes[0].title, "Duplicate " + kind + " Name");
+        return;
+    }
+    EXPECT_EQ(boxes[0].title, kind + " Database");
+    EXPECT_NE(boxes[0].prompt.find("Nothing was changed"), std::string::npos) << boxes[0].prompt;
+    if (c.fault == Fault::CommitBlocked) {
+        EXPECT_NE(boxes[0].prompt.find("could not be saved"), std::string::npos) << "not the commit: " << boxes[0].prompt;
+    }
+}
+
+class ChemicalTransactionFailures : public DbTest {};
+
+TEST_F(ChemicalTransactionFailures, LeaveTheTableAsTheOtherProgramLeftItAndTheLockFree)
+{
+    for (const FailureCase& c : Cases) {
+        SCOPED_TRACE(Describe(c));
+        UseTable({Type1("Benzene"), Type2(Stored)});
+        frmChemProp& w = ShownWindow();
+        if (c.operation == Operation::Add) {
+            w.cboChemName->setEditText(Added);
+        } else {
+            Pick(w, Stored);
+        }
+        if (c.operation != Operation::Delete) {
+            w.Text1->setText(QStringLiteral("55"));
+        }
+        const QString name = w.cboChemName->currentText();
+        const QString molarMass = w.Text1->text();
+
+        OtherProgram other(table->path());
+        std::vector<QStringList> expected;
+        auto confirm = [&](frmDatabaseOp& d) {
+            Interfere(other, c, QStringLiteral("Chemicals"), QStringLiteral("ChemName"));
+            expected = table->Dump();
+            answers.push_back(vbOK);
+            d.cmdDB_OK->click();
+        };
+        boxes.clear();
+        if (c.operation == Operation::Change) {
+            InMessageDialog(w.cmdSave, [](frmDBMessage& m) { m.cmdDBMess1->click(); }, confirm);
+        } else {
+            InConfirmation(c.operation == Operation::Add ? w.cmdSave : w.cmdDBDel, confirm);
+        }
+
+        ExpectReported(boxes, c, "Chemical");
+        EXPECT_EQ(table->Dump(), expected);
+        EXPECT_EQ(w.cboChemName->currentText(), name) << "no reload";
+        EXPECT_EQ(w.Text1->text(), molarMass);
+        EXPECT_EQ(Model().DbOpMode, "");
+        EXPECT_FALSE(StripGrey(w.lblTitle));
+        StopInterfering(other, c, QStringLiteral("Chemicals"), QStringLiteral("ChemName"));
+
+        w.cboChemName->setEditText(QStringLiteral("Saved later"));
+        InConfirmation(w.cmdSave, [](frmDatabaseOp& d) {
+            EXPECT_EQ(Model().DbOpMode, "ADD");
+            d.cmdDB_OK->click();
+        });
+        EXPECT_FALSE(table->Record(QStringLiteral("Saved later")).empty());
+        EXPECT_EQ(boxes.size(), 1u) << "the later Save says nothing";
+        Unload<frmChemProp>();
+    }
+}
+
+class EnvironmentTransactionFailures : public EnvWindowTest {
+protected:
+    // A fresh copy of the shipped file with a user record under Stored.
+    void FreshFile(int number)
+    {
+        dbPath = folder.filePath(QStringLiteral("case%1.db").arg(number));
+        ASSERT_TRUE(QFile::copy(ProgramPath("/DataFile/Kesmodata.db"), dbPath));
+        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
+        Model().DatabasePath = dbPath.toStdString();
+        SqlFile file(dbPath);
+        ASSERT_TRUE(file.Exec(
+            "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Ostrel Environment'"));
+        ASSERT_TRUE(file.Exec("UPDATE Environment SET EnvName = 'Mine' WHERE rowid = (SELECT MAX(rowid) FROM "
+                              "Environment)"));
+    }
+
+    bool Stores(const QString& name)
+    {
+        SqlFile file(dbPath);
+        QSqlQuery query(file.db());
+        query.prepare(QStringLiteral("SELECT count(*) FROM Environment WHERE EnvName = ?"));
+        query.addBindValue(name);
+        return query.exec() && query.next() && query.value(0).toInt() == 1;
+    }
+};
+
+TEST_F(EnvironmentTransactionFailures, LeaveTheTableAsTheOtherProgramLeftItAndTheLockFree)
+{
+    int number = 0;
+    for (const FailureCase& c : Cases) {
+        SCOPED_TRACE(Describe(c));
+        FreshFile(++number);
+        frmEnvProp& window = OpenWindow();
+        window.cboEnvName->setEditText(c.operation == Operation::Add ? Added : Stored);
+        if (c.operation != Operation::Add) {
+            window.cboEnvName_Click();
+        }
+        if (c.operation != Operation::Delete) {
+            window.txtDepth[1]->setText(QStringLiteral("1234"));
+        }
+        const QString name = window.cboEnvName->currentText();
+        const QString depth = window.txtDepth[1]->text();
+
+        OtherProgram other(dbPath);
+        std::vector<std::string> expected;
+        auto confirm = [&] {
+            Interfere(other, c, QStringLiteral("Environment"), QStringLiteral("EnvName"));
+            expected = SqlFile(dbPath).Dump();
+            answers.push_back(vbOK);
+            Form<frmDbOpEnv>().cmdDB_OK->click();
+        };
+        boxes.clear();
+        if (c.operation == Operation::Change) {
+            WhenModalOpens([&] {
+                EXPECT_EQ(Model().DbOpMode, "SAVE");
+                WhenModalOpens(confirm);
+                Form<frmDBMessage>().cmdDBMess1->click();
+            });
+        } else {
+            WhenModalOpens(confirm);
+        }
+        if (c.operation == Operation::Delete) {
+            window.cmdDBDel_Click();
+        } else {
+            window.cmdSave_Click();
+        }
+
+        ExpectReported(boxes, c, "Environment");
+        EXPECT_EQ(SqlFile(dbPath).Dump(), expected);
+        EXPECT_EQ(window.cboEnvName->currentText(), name) << "no reload";
+        EXPECT_EQ(window.txtDepth[1]->text(), depth);
+        EXPECT_EQ(Model().DbOpMode, "");
+        EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+        StopInterfering(other, c, QStringLiteral("Environment"), QStringLiteral("EnvName"));
+
+        window.cboEnvName->setEditText(QStringLiteral("Saved later"));
+        WhenModalOpens([] {
+            EXPECT_EQ(Model().DbOpMode, "ADD");
+            Form<frmDbOpEnv>().cmdDB_OK->click();
+        });
+        window.cmdSave_Click();
+        EXPECT_TRUE(Stores(QStringLiteral("Saved later")));
+        EXPECT_EQ(boxes.size(), 1u) << "the later Save says nothing";
+        Unload<frmEnvProp>();
+    }
+}
+
+}  // namespace
