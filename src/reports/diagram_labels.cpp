@@ -23,17 +23,19 @@ void DiagramLabels::BuildDiagramLabels(DiagramCanvas* canvas, DiagramSheet sheet
 
     Label19 = make("Label19", {120, 0, 1200, 360}, Qt::AlignLeft, FormFont(13.5, true));
     Label19->setText(QString::fromLatin1(ProductName));
-    Label1 = make("Label1", at({1800, 0, 6615, 345}, {1920, 0, 6615, 345}), Qt::AlignHCenter, FormFont(9.75));
+    // The chemical-in-environment line is given two lines and the room to the
+    // right edge: the longest names wrap once and stay clear of the air box.
+    Label1 = make("Label1", {1800, 0, 7065, 465}, Qt::AlignHCenter, FormFont(9.75));
     lblVersion = make("lblVersion", at({120, 360, 1695, 255}, {240, 360, 1455, 255}), Qt::AlignLeft,
                       FormFont(9.75, true));
-    lblEmis[0] = make("lblEmis", {3240, 360, 750, 255}, Qt::AlignRight, small);
+    lblEmis[0] = make("lblEmis", {3240, 480, 750, 255}, Qt::AlignRight, small);
     lblEmis[1] = make("lblEmis", at({4200, 4080, 750, 255}, {4200, 4080, 855, 255}), Qt::AlignRight, small);
 
-    const std::array<TwipsBox, 5> medium{at({4920, 720, 1695, 735}, {5040, 720, 1695, 735}),
-                                         at({5640, 2760, 1575, 735}, {5760, 2760, 1575, 735}),
-                                         TwipsBox{2520, 2400, 1575, 735},
-                                         at({5520, 4800, 1695, 735}, {5640, 4800, 1695, 735}),
-                                         TwipsBox{1920, 960, 1695, 735}};
+    // Each compartment's amount, share and concentration take the width of
+    // its box in the drawing, so that three lines hold them at any value.
+    const std::array<TwipsBox, 5> medium{TwipsBox{5000, 720, 1940, 735}, TwipsBox{5520, 2760, 1980, 735},
+                                         TwipsBox{2540, 2400, 2080, 735}, TwipsBox{5280, 4800, 2320, 735},
+                                         TwipsBox{1800, 960, 1820, 735}};
     const std::array<TwipsBox, 5> conc{at({4800, 1440, 1965, 255}, {4920, 1440, 1965, 255}),
                                        TwipsBox{5520, 3480, 1965, 255},
                                        at({2520, 3120, 2085, 495}, {2520, 3120, 1875, 495}),
