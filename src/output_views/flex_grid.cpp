@@ -97,19 +97,18 @@ void FlexGrid::WidenToText(int col, const QString& text)
 
 void FlexGrid::GrowToCells()
 {
+    // Rows and columns without text may stay hidden past the grid's edges.
     int width = 0;
-    for (int col = 0; col < columnCount(); ++col) {
-        width += columnWidth(col);
-    }
-    // Rows without text may stay hidden below the grid's edge.
     int height = 0;
-    int rowsTop = 0;
+    int rowsBottom = 0;
     for (int row = 0; row < rowCount(); ++row) {
-        rowsTop += rowHeight(row);
+        rowsBottom += rowHeight(row);
+        int columnsRight = 0;
         for (int col = 0; col < columnCount(); ++col) {
+            columnsRight += columnWidth(col);
             if (!Text(row, col).isEmpty()) {
-                height = rowsTop;
-                break;
+                height = rowsBottom;
+                width = std::max(width, columnsRight);
             }
         }
     }

@@ -405,9 +405,7 @@ TEST_F(TextFit, NamesAndFilledBoxesShowWholeOrFromTheirStart)
 }
 
 // The whole sweep: every control of every page and every printed text.
-// Disabled while the print pages' headers, the diagram's boxes and the
-// grids' columns still hold texts wider than their places.
-TEST_F(TextFit, DISABLED_EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
+TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
 {
     for (const Band& band : Bands) {
         const std::string with = std::string(" with ") + band.name;
