@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QPalette>
+#include <QStyle>
+#include <algorithm>
 
 #include "numtext/number_text.h"
 #include "platform/form_font.h"
@@ -63,7 +65,65 @@ void FlexGrid::SetCols(int cols)
     rightAligned_.resize(std::size_t(cols), false);
 }
 
-void FlexGrid::SetColWidth(int col, int twips) { setColumnWidth(col, Twips(twips)); }
+void FlexGrid::SetColWidth(int col, int twips)
+{
+    int pixels = Twips(twips);
+    for (int row = 0; row < rowCount(); ++row) {
+        pixels = std::max(pixels, TextWidthPixels(Text(row, col)));
+    }
+    setColumnWidth(col, pixels);
+    GrowToCells();
+}
+
+int FlexGrid::TextWidthPixels(const QString& text) const
+{
+    if (text.isEmpty()) {
+        return 0;
+    }
+    // The view keeps a focus margin inside each side of a cell.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    // The grid line takes a pixel of the cell.
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + (showGrid() ? 1 : 0);
+}
+
+void FlexGrid::WidenToText(int col, const QString& text)
+{
+    const int needed = TextWidthPixels(text);
+    if (needed > columnWidth(col)) {
+        setColumnWidth(col, needed);
+        GrowToCells();
+    }
+}
+
+void FlexGrid::GrowToCells()
+{
+    // Rows and columns without text may stay hidden past the grid's edges.
+    int width = 0;
+    int height = 0;
+    int rowsBottom = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        rowsBottom += rowHeight(row);
+        int columnsRight = 0;
+        for (int col = 0; col < columnCount(); ++col) {
+            columnsRight += columnWidth(col);
+            if (!Text(row, col).isEmpty()) {
+                height = rowsBottom;
+                width = std::max(width, columnsRight);
+            }
+        }
+    }
+    // A grid placed but never sized keeps its placement as the size asked.
+    if (asked_.width() < 0) {
+        asked_.setWidth(this->width());
+    }
+    if (asked_.height() < 0) {
+        asked_.setHeight(this->height());
+    }
+    const QSize fitted(std::max(asked_.width(), width), std::max(asked_.height(), height));
+    if (fitted != size()) {
+        resize(fitted);
+    }
+}
 
 void FlexGrid::SetRowHeight(int row, int twips)
 {
@@ -72,6 +132,7 @@ void FlexGrid::SetRowHeight(int row, int twips)
     }
     rowTwips_[std::size_t(row)] = twips;
     setRowHeight(row, Twips(twips));
+    GrowToCells();
 }
 
 int FlexGrid::RowHeight(int row) const
@@ -92,9 +153,24 @@ void FlexGrid::AlignRight(int col)
     }
 }
 
-void FlexGrid::SetWidth(int twips) { resize(Twips(twips), height()); }
+void FlexGrid::SetWidth(int twips)
+{
+    asked_.setWidth(Twips(twips));
+    if (asked_.height() < 0) {
+        asked_.setHeight(height());
+    }
+    GrowToCells();
+}
 
-void FlexGrid::SetHeight(int twips) { resize(width(), Twips(twips)); }
+void FlexGrid::SetHeight(int twips)
+{
+    asked_.setHeight(Twips(twips));
+    if (asked_.width() < 0) {
+        asked_.setWidth(width());
+    }
+    GrowToCells();
+}
+
 
 Qt::Alignment FlexGrid::alignmentFor(int col, const QString& text) const
 {
@@ -116,6 +192,8 @@ void FlexGrid::SetText(int row, int col, const QString& text)
     }
     cell->setText(text);
     cell->setTextAlignment(alignmentFor(col, text));
+    WidenToText(col, text);
+    GrowToCells();
 }
 
 void FlexGrid::SetText(int row, int col, const std::string& text) { SetText(row, col, QString::fromStdString(text)); }

@@ -1,7 +1,9 @@
 // A read-only table of text cells placed and sized in twips: no headers (heads,
 // units and row labels are ordinary cells), no editing, selection, sorting or
 // focus. Columns are right-aligned where asked; elsewhere a cell holding a
-// number is right-aligned and any other text left-aligned.
+// number is right-aligned and any other text left-aligned. A column is never
+// narrower than its widest text, and the grid never smaller than its columns
+// and the rows that hold text: it grows to show them whole.
 #pragma once
 
 #include <QColor>
@@ -37,10 +39,14 @@ public:
 
 private:
     Qt::Alignment alignmentFor(int col, const QString& text) const;
+    int TextWidthPixels(const QString& text) const;
+    void WidenToText(int col, const QString& text);
+    void GrowToCells();
 
     QColor gridLineColour_;
     std::vector<bool> rightAligned_;
     std::vector<int> rowTwips_;  // as set, so that sizes worked out from them stay exact
+    QSize asked_{-1, -1};        // the size last set, in pixels; the grid grows past it only to show its cells
 };
 
 // Creates a grid placed in twips (its size is set by its fill).

@@ -100,8 +100,9 @@ frmEnvParam::frmEnvParam()
     MakeTitleStrip(lblTitle);
     fmEnvName = MakeControl<QGroupBox>(this, "fmEnvName", {45, 285, 4695, 500});
     lblEnvName = MakeControl<FittedLabel>(fmEnvName, "lblEnvName", {135, 180, 4440, 255}, FormFont(9.75, true));
-    Frame1 = MakeControl<QGroupBox>(this, "Frame1", {6300, 285, 3150, 495});
-    lblEnvTemp = MakeControl<QLabel>(Frame1, "lblEnvTemp", {120, 180, 2880, 225},
+    // Grown to the left up to the name's frame: the widest temperatures fit.
+    Frame1 = MakeControl<QGroupBox>(this, "Frame1", {4800, 285, 4650, 495});
+    lblEnvTemp = MakeControl<QLabel>(Frame1, "lblEnvTemp", {120, 180, 4410, 225},
                                      QStringLiteral("Environment Temperature"), FormFont(8.25, true));
     for (QLabel* label : {lblEnvName, lblEnvTemp}) {
         label->setAlignment(Qt::AlignCenter);

@@ -64,7 +64,9 @@ void frmResults::buildFugacityPage(QWidget* page)
 void frmResults::buildDValuePage(QWidget* page)
 {
     GrdIndDVal = MakeGrid(page, "GrdIndDVal", 0, 0);
-    PlaceOnTab(GrdIndDVal, SSTab1, {600, 550, 7920, 4300});
+    // Placed higher and further left than the page first had it: the rows
+    // and the longest process names show whole above the caption.
+    PlaceOnTab(GrdIndDVal, SSTab1, {150, 400, 7920, 4300});
     Frame3 = new QFrame(page);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setFrameShape(QFrame::NoFrame);

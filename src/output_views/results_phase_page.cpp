@@ -51,10 +51,11 @@ void frmResults::buildPhasePage(QWidget* page)
     PlaceOnTab(GrdPPC, SSTab1, {195, 625, 7215, 3885});
     fmPPunits1 = new QGroupBox(page);
     fmPPunits1->setObjectName(QStringLiteral("fmPPunits1"));
-    PlaceOnTab(fmPPunits1, SSTab1, {8160, 1080, 1200, 1305});
+    // Grown to the left, where the page has room: the unit captions show whole.
+    PlaceOnTab(fmPPunits1, SSTab1, {7500, 1080, 1860, 1305});
     // Captions come with the window's load.
-    optPPunits1[0] = MakeOption(fmPPunits1, "optPPunits1", 0, QString(), {120, 120, 855, 720});
-    optPPunits1[1] = MakeOption(fmPPunits1, "optPPunits1", 1, QString(), {120, 720, 855, 495});
+    optPPunits1[0] = MakeOption(fmPPunits1, "optPPunits1", 0, QString(), {120, 120, 1620, 720});
+    optPPunits1[1] = MakeOption(fmPPunits1, "optPPunits1", 1, QString(), {120, 720, 1620, 495});
 }
 
 void frmResults::LoadTabPhaseProp()

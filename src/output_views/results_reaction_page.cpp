@@ -54,8 +54,9 @@ void frmResults::buildReactionPage(QWidget* page)
     fmReactionUnits2 = new QGroupBox(page);
     fmReactionUnits2->setObjectName(QStringLiteral("fmReactionUnits2"));
     PlaceOnTab(fmReactionUnits2, SSTab1, {3050, 4200, 855, 705});
-    optReactionUnits2[0] = MakeOption(fmReactionUnits2, "optReactionUnits2", 0, QStringLiteral("hours"), {120, 160, 700, 255});
-    optReactionUnits2[1] = MakeOption(fmReactionUnits2, "optReactionUnits2", 1, QStringLiteral("days"), {120, 420, 700, 255});
+    // The options take the frame's width: "hours" is wider than its first place.
+    optReactionUnits2[0] = MakeOption(fmReactionUnits2, "optReactionUnits2", 0, QStringLiteral("hours"), {60, 160, 780, 255});
+    optReactionUnits2[1] = MakeOption(fmReactionUnits2, "optReactionUnits2", 1, QStringLiteral("days"), {60, 420, 780, 255});
     fmReactionunits1 = new QGroupBox(page);
     fmReactionunits1->setObjectName(QStringLiteral("fmReactionunits1"));
     PlaceOnTab(fmReactionunits1, SSTab1, {6650, 4200, 960, 705});

@@ -23,22 +23,25 @@ void DiagramLabels::BuildDiagramLabels(DiagramCanvas* canvas, DiagramSheet sheet
 
     Label19 = make("Label19", {120, 0, 1200, 360}, Qt::AlignLeft, FormFont(13.5, true));
     Label19->setText(QString::fromLatin1(ProductName));
-    Label1 = make("Label1", at({1800, 0, 6615, 345}, {1920, 0, 6615, 345}), Qt::AlignHCenter, FormFont(9.75));
+    // The chemical-in-environment line is given two lines and the room to the
+    // right edge: the longest names wrap once and stay clear of the air box.
+    Label1 = make("Label1", {1800, 0, 7065, 465}, Qt::AlignHCenter, FormFont(9.75));
     lblVersion = make("lblVersion", at({120, 360, 1695, 255}, {240, 360, 1455, 255}), Qt::AlignLeft,
                       FormFont(9.75, true));
-    lblEmis[0] = make("lblEmis", {3240, 360, 750, 255}, Qt::AlignRight, small);
+    lblEmis[0] = make("lblEmis", {3240, 480, 750, 255}, Qt::AlignRight, small);
     lblEmis[1] = make("lblEmis", at({4200, 4080, 750, 255}, {4200, 4080, 855, 255}), Qt::AlignRight, small);
 
-    const std::array<TwipsBox, 5> medium{at({4920, 720, 1695, 735}, {5040, 720, 1695, 735}),
-                                         at({5640, 2760, 1575, 735}, {5760, 2760, 1575, 735}),
-                                         TwipsBox{2520, 2400, 1575, 735},
-                                         at({5520, 4800, 1695, 735}, {5640, 4800, 1695, 735}),
-                                         TwipsBox{1920, 960, 1695, 735}};
+    // Each compartment's amount, share and concentration take the width of
+    // its box in the drawing and the height of a fourth line, for a wide
+    // aquivalence that wraps; the concentration below moves down to match.
+    const std::array<TwipsBox, 5> medium{TwipsBox{5000, 660, 1940, 780}, TwipsBox{5520, 2700, 1980, 780},
+                                         TwipsBox{2540, 2400, 2080, 780}, TwipsBox{5280, 4800, 2320, 780},
+                                         TwipsBox{1800, 960, 1820, 780}};
     const std::array<TwipsBox, 5> conc{at({4800, 1440, 1965, 255}, {4920, 1440, 1965, 255}),
                                        TwipsBox{5520, 3480, 1965, 255},
-                                       at({2520, 3120, 2085, 495}, {2520, 3120, 1875, 495}),
-                                       at({5280, 5520, 2205, 375}, {5400, 5520, 2205, 375}),
-                                       TwipsBox{2040, 1680, 1965, 255}};
+                                       at({2520, 3180, 2085, 495}, {2520, 3180, 1875, 495}),
+                                       at({5280, 5580, 2205, 375}, {5400, 5580, 2205, 375}),
+                                       TwipsBox{2040, 1740, 1965, 255}};
     for (std::size_t i = 0; i < medium.size(); ++i) {
         lblMedium[i] = make("lblMedium", medium[i], Qt::AlignHCenter, small);
         lblConcNg[i] = make("lblConcNg", conc[i], Qt::AlignHCenter, small);
@@ -54,8 +57,9 @@ void DiagramLabels::BuildDiagramLabels(DiagramCanvas* canvas, DiagramSheet sheet
         {{5160, 1800, 1335, 255}, {5160, 1800, 1335, 255}, Qt::AlignLeft},
         {{6960, 2040, 1215, 255}, {7080, 2040, 1215, 255}, Qt::AlignLeft},
         {{5160, 3840, 1095, 255}, {5160, 3840, 1095, 255}, Qt::AlignRight},
-        {{3840, 1800, 975, 255}, {3960, 1800, 975, 255}, Qt::AlignHCenter},
-        {{4680, 2760, 735, 255}, {4680, 2760, 735, 255}, Qt::AlignHCenter},
+        // These two take the whole gap between the boxes they stand in.
+        {{4080, 1800, 880, 255}, {4080, 1800, 880, 255}, Qt::AlignHCenter},
+        {{4670, 2760, 780, 255}, {4670, 2760, 780, 255}, Qt::AlignHCenter},
         {{6840, 4200, 1095, 255}, {6720, 4200, 1095, 255}, Qt::AlignLeft},
         {{3720, 840, 1215, 255}, {3720, 840, 1215, 255}, Qt::AlignHCenter},
         {{3720, 1320, 1215, 255}, {3720, 1320, 1215, 255}, Qt::AlignHCenter},

@@ -6,6 +6,8 @@
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "model/model.h"
 #include "platform/colours.h"
@@ -22,6 +24,12 @@ namespace {
 // The charts are laid out a quarter larger than on screen and shrunk onto
 // the sheet, so that all five compartment names fit under the bars.
 constexpr double ChartPixelsPerTwip = 1.0 / 12.0;
+// The chemical-in-environment line takes the width right of the version
+// line and as many lines as it needs; what stands below it moves down.
+constexpr TwipsBox TitleBox{3480, 0, frmChartPrint::WidthTwips - 3480 - 120, 345};
+constexpr TwipsBox EmissionBox{4200, 300, 3495, 375};
+constexpr int PrintLinesTop = 720;
+constexpr TwipsBox DateBox{4800, 9480, 4335, 255};
 constexpr std::array<TwipsBox, 4> ChartBoxes{
     {{240, 1200, 4455, 4200}, {4920, 1200, 4500, 4200}, {240, 5160, 4500, 4200}, {5040, 5160, 4500, 4200}}};
 }  // namespace
@@ -33,20 +41,35 @@ frmChartPrint::frmChartPrint()
 
     Label19 = MakeTwipsLabel(this, "Label19", {240, 0, 1200, 360}, Qt::AlignLeft, FormFont(13.5, true));
     Label19->setText(QString::fromLatin1(ProductName));
-    Label1 = MakeTwipsLabel(this, "Label1", {3240, 0, 5415, 345}, Qt::AlignHCenter, FormFont(12, true));
+    Label1 = MakeTwipsLabel(this, "Label1", TitleBox, Qt::AlignHCenter, FormFont(12, true));
     lblVersion = MakeTwipsLabel(this, "lblVersion", {360, 300, 3015, 255}, Qt::AlignLeft, FormFont(9.75, true));
-    lblCDT = MakeTwipsLabel(this, "lblCDT", {4200, 300, 3495, 375}, Qt::AlignHCenter, FormFont(12));
-    lblPrint[0] = MakeTwipsLabel(this, "lblPrint", {240, 720, 9165, 255}, Qt::AlignLeft, FormFont(9.75));
-    lblPrint[1] = MakeTwipsLabel(this, "lblPrint", {240, 960, 9165, 255}, Qt::AlignLeft, FormFont(9.75));
+    lblCDT = MakeTwipsLabel(this, "lblCDT", EmissionBox, Qt::AlignHCenter, FormFont(12));
+    lblPrint[0] = MakeTwipsLabel(this, "lblPrint", {240, PrintLinesTop, 9165, 255}, Qt::AlignLeft, FormFont(9.75));
+    lblPrint[1] = MakeTwipsLabel(this, "lblPrint", {240, PrintLinesTop + 240, 9165, 255}, Qt::AlignLeft,
+                                 FormFont(9.75));
     for (std::size_t i = 0; i < ChartL3.size(); ++i) {
         ChartL3[i] = MakeControl<QChartView>(this, "ChartL3", ChartBoxes[i]);
     }
-    lblDate = MakeTwipsLabel(this, "lblDate", {4800, 9480, 4335, 255}, Qt::AlignRight, FormFont(8.25));
+    lblDate = MakeTwipsLabel(this, "lblDate", DateBox, Qt::AlignRight, FormFont(8.25));
+}
+
+void frmChartPrint::FitHeader()
+{
+    const int titleHeight = std::max(TitleBox.height, int(std::ceil(WrappedTwipsHeight(Label1, TitleBox.width))));
+    SetLabelTwipsBox(Label1, {TitleBox.left, TitleBox.top, TitleBox.width, titleHeight});
+    const int emissionTop = std::max(EmissionBox.top, titleHeight);
+    SetLabelTwipsBox(lblCDT, {EmissionBox.left, emissionTop, EmissionBox.width, EmissionBox.height});
+    drop_ = std::max(0, emissionTop + EmissionBox.height - PrintLinesTop);
+    for (std::size_t i = 0; i < lblPrint.size(); ++i) {
+        SetLabelTwipsBox(lblPrint[i], {240, PrintLinesTop + 240 * int(i) + drop_, 9165, 255});
+    }
+    SetLabelTwipsBox(lblDate, {DateBox.left, DateBox.top + drop_, DateBox.width, DateBox.height});
 }
 
 void frmChartPrint::FillHeader(bool withDate)
 {
     FillPrintHeader({lblVersion, Label1, lblPrint[0], lblPrint[1], lblDate}, "Additional Comments", withDate);
+    FitHeader();
 }
 
 void frmChartPrint::FillCharts(int scenario)
@@ -77,8 +100,9 @@ void frmChartPrint::PaintTwips(QPainter& painter)
     for (std::size_t i = 0; i < ChartL3.size(); ++i) {
         QChart* chart = ChartL3[i]->chart();
         const TwipsBox& box = ChartBoxes[i];
+        const QRectF place(box.left, box.top + drop_, box.width, box.height);
         // Painted as vectors: the sheet keeps the titles and names as text.
-        chart->scene()->render(&painter, QRectF(box.left, box.top, box.width, box.height), chart->geometry(),
+        chart->scene()->render(&painter, place, chart->geometry(),
                                Qt::IgnoreAspectRatio);
     }
 }
@@ -94,7 +118,7 @@ bool frmChartPrint::PrintPages(bool withDate)
     ForEachPrintedScenario([&](int s) {
         lblCDT->setText(s == EmitToAir ? QStringLiteral("Emission to Air") : QStringLiteral("Emission to Water"));
         FillCharts(s);
-        PrintPicturePage(printer, s == EmitToAir, {WidthTwips, HeightTwips},
+        PrintPicturePage(printer, s == EmitToAir, {WidthTwips, double(HeightTwips + drop_)},
                          [this](QPainter& painter) { PaintTwips(painter); });
     });
     return true;

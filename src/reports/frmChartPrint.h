@@ -34,5 +34,9 @@ public:
 
 private:
     void FillHeader(bool withDate);
+    // Gives the title the lines it needs and moves what stands below it.
+    void FitHeader();
     void FillCharts(int scenario);
+
+    int drop_ = 0;  // twips the page below the header moved down
 };

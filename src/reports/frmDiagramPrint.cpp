@@ -14,6 +14,12 @@
 #include "reports/print_page_parts.h"
 #include "reports/twips_label.h"
 
+namespace {
+// Under the drawing: the identifier and comment lines.
+constexpr int FooterTop = DiagramCanvas::HeightTwips + 60;
+constexpr int PageHeightTwips = FooterTop + 2 * 255;
+}  // namespace
+
 frmDiagramPrint::frmDiagramPrint()
 {
     setWindowTitle(QStringLiteral("frmDiagPrt"));
@@ -28,8 +34,11 @@ frmDiagramPrint::frmDiagramPrint()
         return label;
     };
     lblCDT = make("lblCDT", {240, 720, 1215, 975}, FormFont(12, true));
-    lblPrint[0] = make("lblPrint", {0, 1800, 1725, 615}, FormFont(8.25));
-    lblPrint[1] = make("lblPrint", {0, 2520, 1845, 615}, FormFont(8.25));
+    // The identifier and comment lines stand under the drawing, across the
+    // page: beside it they were crossed by the vegetation's reaction loss and
+    // a long identifier ran into the comment.
+    lblPrint[0] = make("lblPrint", {120, FooterTop, 8745, 255}, FormFont(8.25));
+    lblPrint[1] = make("lblPrint", {120, FooterTop + 255, 8745, 255}, FormFont(8.25));
     lblDate = make("lblDate", {5160, 6000, 3495, 255}, FormFont(8.25));
 }
 
@@ -54,7 +63,7 @@ bool frmDiagramPrint::PrintPages(bool withDate)
         lblEmis[1]->setHidden(s != EmitToWater);
         FillDiagramLabels(MakeDiagramTexts(Model(), s, DiagramSheet::Paper));
 
-        PrintPicturePage(printer, s == EmitToAir, {DiagramCanvas::WidthTwips, DiagramCanvas::HeightTwips},
+        PrintPicturePage(printer, s == EmitToAir, {DiagramCanvas::WidthTwips, PageHeightTwips},
                          [this](QPainter& painter) { canvas->PaintTwips(painter); });
     });
     return true;

@@ -1,6 +1,9 @@
 #include "reports/twips_label.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include "platform/twips.h"
 
 #include "platform/printer.h"
 
@@ -24,16 +27,36 @@ QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alig
 
 QRect LabelTwipsBox(const QLabel* label) { return label->property(TwipsBoxProperty).toRect(); }
 
+void SetLabelTwipsBox(QLabel* label, TwipsBox box)
+{
+    PlaceTwips(label, box.left, box.top, box.width, box.height);
+    label->setProperty(TwipsBoxProperty, QRect(box.left, box.top, box.width, box.height));
+}
+
+namespace {
+// The label's font with its size in twips, as paper draws it.
+QFont TwipsFont(const QLabel* label)
+{
+    QFont font = label->font();
+    font.setPixelSize(qRound(label->font().pointSizeF() * TwipsPerPoint));
+    return font;
+}
+}  // namespace
+
+double WrappedTwipsHeight(const QLabel* label, double widthTwips)
+{
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    return QFontMetricsF(TwipsFont(label)).boundingRect(QRectF(0, 0, widthTwips, 1e6), flags, label->text()).height();
+}
+
 void PaintTwipsLabel(QPainter& painter, const QLabel* label)
 {
     if (label->isHidden() || label->text().isEmpty()) {
         return;
     }
     // The painter's unit is the twip: the font size goes in twips too.
-    QFont font = label->font();
-    font.setPixelSize(qRound(label->font().pointSizeF() * TwipsPerPoint));
     painter.save();
-    painter.setFont(font);
+    painter.setFont(TwipsFont(label));
     painter.setPen(Qt::black);
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
     const QRectF box(LabelTwipsBox(label));

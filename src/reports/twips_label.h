@@ -12,6 +12,10 @@ class QPainter;
 QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alignment alignment,
                        const QFont& font);
 QRect LabelTwipsBox(const QLabel* label);
+// Moves the label to box (in twips), on screen and on paper alike.
+void SetLabelTwipsBox(QLabel* label, TwipsBox box);
+// The height, in twips, the label's text takes when wrapped at widthTwips.
+double WrappedTwipsHeight(const QLabel* label, double widthTwips);
 
 // Paints the label's text in its twips box and notes it as printed; a
 // hidden label paints nothing.

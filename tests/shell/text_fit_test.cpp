@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,7 +81,10 @@ void FillModel(const Band& band)
     ConvertTimeUnits(m);
     CalcDisplayUnits(m);
     if (band.value) {
+        // The densities stay real: the diagram divides by them.
+        const auto densities = m.BulkDensity;
         model_cells::OutputCells().FillAll(m, *band.value);
+        m.BulkDensity = densities;
         m.Area[Water] = 1e9;  // both emission scenarios
     }
     m.ChemName = LongChemical;
@@ -204,7 +208,8 @@ private:
                 const QTableWidgetItem* item = grid.item(row, column);
                 if (item == nullptr || item->text().isEmpty()) continue;
                 const QRect cell = grid.visualItemRect(item);
-                const QFontMetrics metrics(item->font());
+                // A cell without a font of its own is drawn in the grid's.
+                const QFontMetrics metrics(item->data(Qt::FontRole).isValid() ? item->font() : grid.font());
                 const QString name = QStringLiteral("%1 (%2,%3)").arg(grid.objectName()).arg(row).arg(column);
                 const int width = metrics.horizontalAdvance(item->text()) + 2 * margin;
                 if (width > cell.width()) {
@@ -275,7 +280,20 @@ bool Crosses(const QRectF& rect, const QLineF& line)
 QRectF PrintedRect(const PrintedText& t)
 {
     const double height = t.height > 0 ? t.height : t.points * 20 * 1.1;
-    return QRectF(t.x, t.y, t.width, height).adjusted(1, 1, -1, -1);
+    return QRectF(t.x, t.y, std::max(t.width, 2.0), height).adjusted(1, 1, -1, -1);
+}
+
+// A report line's text has the page's printable width from its start, up to
+// the next text that starts further right on the same line.
+QRectF ReportLineBox(const PrintedText& t, const std::vector<PrintedText>& printed, double pageWidth)
+{
+    double right = pageWidth;
+    for (const PrintedText& other : printed) {
+        if (other.page == t.page && other.y == t.y && other.x > t.x && !other.text.trimmed().isEmpty()) {
+            right = std::min(right, other.x);
+        }
+    }
+    return QRectF(t.x, t.y, right - t.x, 1e9);
 }
 
 void CheckPaper(const std::string& where, const std::vector<PrintedText>& printed, double pageWidth,
@@ -285,13 +303,15 @@ void CheckPaper(const std::string& where, const std::vector<PrintedText>& printe
         const PrintedText& t = printed[i];
         const std::string name = "page " + std::to_string(t.page) + " \"" + t.text.left(40).toStdString() + "\"";
         const QRectF rect = PrintedRect(t);
-        const QRectF area = t.area.isEmpty() ? QRectF(0, 0, pageWidth, 1e9) : t.area;
+        if (t.text.trimmed().isEmpty()) continue;
+        const QRectF area = t.area.isEmpty() ? ReportLineBox(t, printed, pageWidth) : t.area;
         if (!area.adjusted(-1, -1, 1, 1).contains(rect)) {
             ADD_FAILURE() << where << ": " << name << " needs " << t.width << " x " << t.height
                           << " twips, its box is " << area.width() << " x " << area.height();
         }
         for (std::size_t j = i + 1; j < printed.size(); ++j) {
-            if (printed[j].page == t.page && rect.intersects(PrintedRect(printed[j]))) {
+            if (printed[j].page == t.page && !printed[j].text.trimmed().isEmpty() &&
+                rect.intersects(PrintedRect(printed[j]))) {
                 ADD_FAILURE() << where << ": " << name << " overlaps \"" << printed[j].text.left(40).toStdString()
                               << "\"";
             }
@@ -385,9 +405,7 @@ TEST_F(TextFit, NamesAndFilledBoxesShowWholeOrFromTheirStart)
 }
 
 // The whole sweep: every control of every page and every printed text.
-// Disabled while the print pages' headers, the diagram's boxes and the
-// grids' columns still hold texts wider than their places.
-TEST_F(TextFit, DISABLED_EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
+TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
 {
     for (const Band& band : Bands) {
         const std::string with = std::string(" with ") + band.name;
