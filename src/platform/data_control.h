@@ -16,7 +16,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
+
+#include "platform/file_access.h"
 
 class DataControl {
 public:
@@ -130,6 +133,7 @@ private:
 
     bool Open();
     void Close();
+    bool RowsAreOfOpenFile();
     bool Fail(const QString& message) const;
     bool ReadTable();
     bool ReadDataVersion(qint64& version) const;
@@ -145,6 +149,8 @@ private:
     QString databaseName_;
     QString recordSource_;
     QString openedFile_;     // the file the connection is open on
+    FileIdentity openedIdentity_;            // and which file that path named then
+    std::optional<FileIdentity> rowsFrom_;   // the file the names and fields were read from
     bool readOnly_ = false;  // its owner marked it read-only
     QString tableName_;      // the table's name as the file spells it
     QStringList fieldNames_;
