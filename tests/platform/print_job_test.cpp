@@ -62,12 +62,14 @@ private:
     bool failed_ = false;
 };
 
-class EndFailingPrinter : public QPrinter {
-public:
-    EndFailingPrinter() { setEngines(&engine_, &engine_); }
+// The engine is a base made before the printer and gone only after it.
+struct EndFailingEngineHolder {
+    EndFailingEngine engine;
+};
 
-private:
-    EndFailingEngine engine_;
+class EndFailingPrinter : private EndFailingEngineHolder, public QPrinter {
+public:
+    EndFailingPrinter() { setEngines(&engine, &engine); }
 };
 
 TEST(PrintJob, APrinterJobThatFailsAtItsEndIsReportedAndNotCountedAsPrinted)
