@@ -8,6 +8,11 @@
 // record's other fields are read, all at once, when first asked for. Writes
 // go to the file at once and then re-read the names.
 //
+// Every operation that opens the file (Refresh, the writes, BeginTrans)
+// first checks that its path still names the file the connection is open on:
+// another file renamed over it is opened anew, a removed one is reported, and
+// records read from the old file are never written into the new one.
+//
 // Nothing is ever thrown: every operation that can fail returns false and
 // leaves its reason in LastError(). Table and field names are only ever
 // those the file itself reports; values always travel as bound parameters.
