@@ -7,7 +7,8 @@
 
 // Runs the scripts, in order and as one transaction, into a new file at
 // `target`. The file appears only when every statement succeeded: the work
-// is done in a temporary file beside it that is renamed at the end. An
+// is done in a temporary file of its own beside it that is put in place at
+// the end. An empty `target` holds nothing and is replaced; any other
 // existing `target` is an error (it is never overwritten).
 bool BuildDatabaseFromScripts(const std::string& target, const std::vector<std::string>& scripts,
                               std::string& error);
@@ -15,3 +16,10 @@ bool BuildDatabaseFromScripts(const std::string& target, const std::vector<std::
 // The same from script files.
 bool BuildDatabaseFromFiles(const std::string& target, const std::vector<std::string>& files,
                             std::string& error);
+
+// True for a file of length 0.
+bool IsEmptyFile(const std::string& file);
+
+// True when `file` is an SQLite database with the tables Chemicals and
+// Environment; otherwise `why` says what is wrong. Reads only.
+bool HoldsPropertyTables(const std::string& file, std::string& why);

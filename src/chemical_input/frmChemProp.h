@@ -135,6 +135,9 @@ private:
     // The database dialogs (frmChemProp_dbdialogs.cpp).
     void ShowConfirmationDialog();
     void ShowMessageDialog();
+    void ClearTypeBoxes();
+    // Names a record shown with empty boxes for values it lacks.
+    void ReportIncompleteRecord(const QString& name);
     // Reports a table that cannot be read, once per window.
     void ReportUnreadableTable();
 

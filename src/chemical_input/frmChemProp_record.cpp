@@ -12,6 +12,7 @@
 #include "numtext/number_text.h"
 #include "platform/data_control.h"
 #include "platform/hourglass.h"
+#include "platform/msgbox.h"
 #include "records/chem_fields.h"
 #include "records/field_text.h"
 
@@ -19,9 +20,14 @@ namespace {
 double Read(const QString& text) { return LeadingNumber(text.toStdString()).value_or(0); }
 double Read(const QLineEdit* box) { return Read(box->text()); }
 
-void Show(QLineEdit* box, const DataControl& cursor, const char* field)
+// Shows a stored field; a field without a value, or one that is no number,
+// leaves its box empty. False in those cases.
+bool Show(QLineEdit* box, const DataControl& cursor, const char* field)
 {
-    box->setText(FieldText(cursor.Field(QString::fromLatin1(field))));
+    const QVariant stored = cursor.Field(QString::fromLatin1(field));
+    const bool readable = IsReadableNumber(stored);
+    box->setText(readable ? FieldText(stored) : QString());
+    return readable;
 }
 
 // A stored field that holds no value is no difference.
@@ -39,30 +45,38 @@ void frmChemProp::SetFormValues()
         return;
     }
     const ModelState& m = Model();
-    Label4->setText(FieldText(cursor.Field(QString::fromLatin1(ChemField::Type))));
-    Show(Text1, cursor, ChemField::MolarMass);
+    // Every value of the record is shown or its box emptied, so that nothing
+    // of the chemical shown before is left; a record with gaps is named once.
+    bool whole = true;
+    const auto show = [&](QLineEdit* box, const char* field) { whole = Show(box, cursor, field) && whole; };
+    const QString storedType = FieldText(cursor.Field(QString::fromLatin1(ChemField::Type)));
+    const std::string type = storedType.toStdString();
+    const bool known = type == "1" || type == "2" || type == "3";
+    Label4->setText(known ? storedType : QString());
+    show(Text1, ChemField::MolarMass);
     Label7->setText(QString::fromStdString("Data Temperature (" + m.DegreeSign + "C)"));
     Label8->setText(QString::fromStdString("Water Solubility (g/m" + m.CubedSign + ")"));
     Label26->setText(QString::fromStdString("Melting Point  (" + m.DegreeSign + "C)"));
-    Show(Text2, cursor, ChemField::DataTemp);
+    show(Text2, ChemField::DataTemp);
 
-    const std::string type = TypeCaption();
-    if (type != "1" && type != "2" && type != "3") {
+    if (!known) {
+        ClearTypeBoxes();
+        ReportIncompleteRecord(cursor.Field(0).toString());
         return;
     }
     ShowTypeFrames(type);
     if (type == "1") {
         for (int k = 0; k < 4; ++k) {
-            Show(txtChemT1Data[k], cursor, ChemField::Type1Data[k]);
+            show(txtChemT1Data[k], ChemField::Type1Data[k]);
         }
         for (int k = 0; k < 2; ++k) {
-            Show(txtDeltaH[k], cursor, ChemField::Enthalpies[k]);
+            show(txtDeltaH[k], ChemField::Enthalpies[k]);
         }
     } else {
         auto& boxes = type == "2" ? txtChemT2Data : txtChemT3Data;
         const auto& fields = type == "2" ? ChemField::Type2Data : ChemField::Type3Data;
         for (int k = 0; k < 7; ++k) {
-            Show(boxes[k], cursor, fields[k]);
+            show(boxes[k], fields[k]);
         }
     }
     auto& halfLives = type == "1" ? txtT1HL : txtT23HL;
@@ -73,13 +87,51 @@ void frmChemProp::SetFormValues()
         negligible[row]->setChecked(stored && *stored == NegligibleHalfLife);
     }
     for (int row = 1; row <= 5; ++row) {
-        Show(halfLives[row], cursor, ChemField::HalfLives[row - 1]);
+        show(halfLives[row], ChemField::HalfLives[row - 1]);
     }
     if (type == "1") {
         for (int row = 1; row <= 5; ++row) {
-            Show(txtEnergy[row], cursor, ChemField::Energies[row - 1]);
+            show(txtEnergy[row], ChemField::Energies[row - 1]);
         }
     }
+    if (!whole) {
+        ReportIncompleteRecord(cursor.Field(0).toString());
+    }
+}
+
+// A record of no known type: no box of any type keeps a value.
+void frmChemProp::ClearTypeBoxes()
+{
+    // The Negligible boxes first: clearing one puts its kept text back.
+    for (int row = 1; row <= 5; ++row) {
+        chkT1HL[row]->setChecked(false);
+        chkT23HL[row]->setChecked(false);
+    }
+    for (QLineEdit* box : txtChemT1Data) {
+        box->clear();
+    }
+    for (QLineEdit* box : txtDeltaH) {
+        box->clear();
+    }
+    for (QLineEdit* box : txtChemT2Data) {
+        box->clear();
+    }
+    for (QLineEdit* box : txtChemT3Data) {
+        box->clear();
+    }
+    for (int row = 1; row <= 5; ++row) {
+        txtT1HL[row]->clear();
+        txtT23HL[row]->clear();
+        txtEnergy[row]->clear();
+    }
+}
+
+void frmChemProp::ReportIncompleteRecord(const QString& name)
+{
+    MsgBox("The stored chemical \"" + name.toStdString() +
+               "\" lacks one or more values, or holds values that cannot be read.\r\nThe empty boxes must be "
+               "filled in before it can be used.",
+           vbOKOnly + vbExclamation, "Incomplete Chemical");
 }
 
 bool frmChemProp::Search_DB()

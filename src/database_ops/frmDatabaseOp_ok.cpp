@@ -61,9 +61,7 @@ bool frmDatabaseOp::ChangeRecord()
     if (!BeginOnRecord(cursor, Label5->text())) {
         return false;
     }
-    // A record keeps its own name; a new spelling may not be another's name.
-    const bool renamed = cursor.Field(0).toString() != Label5->text();
-    if (renamed && NameTakenByAnother(cursor, Label5->text(), cursor.Position())) {
+    if (ChangeTakesAnothersName(cursor, Label5->text())) {
         return AbandonAsDuplicate(cursor, ChemicalRecordKind);
     }
     return CommitOrAbandon(cursor, ChemicalRecordKind, cursor.Edit() && WriteFields(cursor, *this));

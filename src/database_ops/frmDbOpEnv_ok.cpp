@@ -93,7 +93,7 @@ bool frmDbOpEnv::ChangeRecord()
     if (!BeginOnRecord(cursor, name)) {
         return false;
     }
-    if (NameTakenByAnother(cursor, name, cursor.Position())) {
+    if (ChangeTakesAnothersName(cursor, name)) {
         return AbandonAsDuplicate(cursor, EnvironmentRecordKind);
     }
     return CommitOrAbandon(cursor, EnvironmentRecordKind, cursor.Edit() && WriteFields(cursor, *this));

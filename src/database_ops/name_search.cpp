@@ -62,3 +62,8 @@ bool NameTakenByAnother(DataControl& cursor, const QString& key, int except)
     MoveBack(cursor, kept);
     return taken;
 }
+
+bool ChangeTakesAnothersName(DataControl& cursor, const QString& name)
+{
+    return cursor.Field(0).toString() != name && NameTakenByAnother(cursor, name, cursor.Position());
+}

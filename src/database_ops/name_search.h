@@ -24,6 +24,11 @@ NameSearch FindInCursor(DataControl& cursor, const QString& key);
 // where it was.
 bool NameTakenByAnother(DataControl& cursor, const QString& key, int except);
 
+// The Change rule of both kinds of record, for the record under the cursor:
+// it may keep its own name; true when `name` would give it a spelling that
+// another record has. Leaves the cursor where it was.
+bool ChangeTakesAnothersName(DataControl& cursor, const QString& name);
+
 // Leaves the cursor past the last record.
 void MovePastEnd(DataControl& cursor);
 

@@ -1,5 +1,6 @@
 #include "platform/data_control.h"
 
+#include "platform/file_access.h"
 #include "platform/record_names.h"
 
 #include <QAtomicInt>
@@ -26,6 +27,19 @@ QString Quoted(const QString& identifier)
 QString QueryError(const QSqlQuery& query)
 {
     return query.lastError().text();
+}
+
+// A statement that cannot be prepared is never run: its error is SQLite's own
+// reason (a file that is not a database, damaged or locked).
+bool Run(QSqlQuery& query, const QString& statement, const std::vector<QVariant>& values = {})
+{
+    if (!query.prepare(statement)) {
+        return false;
+    }
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    return query.exec();
 }
 
 // Numbers come back as doubles whatever storage class SQLite chose.
@@ -89,7 +103,16 @@ void DataControl::Close()
 bool DataControl::Open()
 {
     if (!openedFile_.isEmpty() && openedFile_ == databaseName_) {
-        return true;
+        // Another program may have removed the file or renamed another one
+        // over it (a backup restore, a sync tool): the connection would go on
+        // with the old, deleted file.
+        if (IdentityOf(databaseName_) == openedIdentity_) {
+            return true;
+        }
+        if (inTransaction_) {
+            return Fail(QStringLiteral("The database file \"%1\" was replaced or removed by another program.")
+                            .arg(databaseName_));
+        }
     }
     if (inTransaction_) {
         return Fail(QStringLiteral("The database file cannot change during a transaction."));
@@ -109,9 +132,9 @@ bool DataControl::Open()
         return Fail(QStringLiteral("The SQLite driver is not available."));
     }
     // mode=rw: SQLite opens an existing file and never creates one, even if
-    // the file went away after the check above. A file its owner marked
-    // read-only is opened read-only, also for an administrator.
-    const bool readOnly = !info.permissions().testFlag(QFileDevice::WriteOwner);
+    // the file went away after the check above. A file this user may not
+    // write is opened read-only.
+    const bool readOnly = !MayWriteFile(info.absoluteFilePath());
     QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     url.setQuery(readOnly ? QStringLiteral("mode=ro") : QStringLiteral("mode=rw"));
     db.setDatabaseName(url.toString(QUrl::FullyEncoded));
@@ -122,8 +145,26 @@ bool DataControl::Open()
         QSqlDatabase::removeDatabase(connectionName_);
         return Fail(QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(databaseName_, reason));
     }
+    const std::optional<FileIdentity> identity = IdentityOf(databaseName_);
+    if (!identity) {
+        Close();
+        return Fail(QStringLiteral("The database file \"%1\" does not exist.").arg(databaseName_));
+    }
     openedFile_ = databaseName_;
+    openedIdentity_ = *identity;
     readOnly_ = readOnly;
+    return true;
+}
+
+// Writes go by the rowids and fields read before: never into another file
+// that has since taken the path.
+bool DataControl::RowsAreOfOpenFile()
+{
+    if (rowsFrom_ != openedIdentity_) {
+        return Fail(QStringLiteral("The database file \"%1\" was replaced by another file since its records were "
+                                   "read; they must be read again.")
+                        .arg(databaseName_));
+    }
     return true;
 }
 
@@ -143,10 +184,8 @@ bool DataControl::LoadColumns(const QString& table)
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    query.addBindValue(table);
-    if (!query.exec()) {
+    if (!Run(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+             {table})) {
         return Fail(QStringLiteral("The tables of the database cannot be read: %1").arg(QueryError(query)));
     }
     if (!query.next()) {
@@ -157,9 +196,7 @@ bool DataControl::LoadColumns(const QString& table)
 
     QSqlQuery columns(db);
     columns.setForwardOnly(true);
-    columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
-    columns.addBindValue(realName);
-    if (!columns.exec()) {
+    if (!Run(columns, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {realName})) {
         return Fail(QStringLiteral("The fields of table \"%1\" cannot be read: %2").arg(table, QueryError(columns)));
     }
     QStringList names;
@@ -192,6 +229,7 @@ QString DataControl::ColumnList() const
 bool DataControl::ReadTable()
 {
     rows_.clear();
+    rowsFrom_.reset();
     tableVersion_ = -1;
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
@@ -209,6 +247,7 @@ bool DataControl::ReadTable()
         return Fail(QStringLiteral("The table \"%1\" cannot be read: %2").arg(tableName_, QueryError(query)));
     }
     rows_ = std::move(rows);
+    rowsFrom_ = openedIdentity_;
     qint64 version = 0;
     if (ReadDataVersion(version)) {
         tableVersion_ = version;
@@ -228,9 +267,7 @@ bool DataControl::ReadRecord() const
     }
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(ColumnList(), QuotedTable()));
-    query.addBindValue(row.rowId);
-    if (!query.exec()) {
+    if (!Run(query, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(ColumnList(), QuotedTable()), {row.rowId})) {
         return Fail(QStringLiteral("The record \"%1\" cannot be read: %2").arg(row.name.toString(), QueryError(query)));
     }
     if (!query.next()) {
@@ -257,6 +294,7 @@ bool DataControl::Refresh()
         return true;
     }
     rows_.clear();
+    rowsFrom_.reset();
     tableVersion_ = -1;
     if (openedFile_.isEmpty() || !LoadColumns(recordSource_)) {
         fieldNames_.clear();
@@ -493,7 +531,7 @@ bool DataControl::Update()
     if (mode_ == EditMode::None) {
         return Fail(QStringLiteral("No record is being added or changed."));
     }
-    if (!Open()) {
+    if (!Open() || !RowsAreOfOpenFile()) {
         return false;
     }
     QStringList names;
@@ -508,20 +546,16 @@ bool DataControl::Update()
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     qint64 rowId = buffer_.rowId;
     if (mode_ == EditMode::Add) {
-        if (names.isEmpty()) {
-            query.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedTable()));
-        } else {
+        QString statement = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedTable());
+        if (!names.isEmpty()) {
             QStringList marks;
             for (qsizetype i = 0; i < names.size(); ++i) {
                 marks.append(QStringLiteral("?"));
             }
-            query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(QuotedTable(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+            statement = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(QuotedTable(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        for (const QVariant& value : values) {
-            query.addBindValue(value);
-        }
-        if (!query.exec()) {
+        if (!Run(query, statement, values)) {
             return Fail(QStringLiteral("The new record could not be stored: %1").arg(QueryError(query)));
         }
         rowId = query.lastInsertId().toLongLong();
@@ -530,18 +564,12 @@ bool DataControl::Update()
         for (const QString& name : names) {
             assignments.append(name + QStringLiteral(" = ?"));
         }
-        if (assignments.isEmpty()) {
-            // Nothing changed; still make sure the record exists.
-            query.prepare(QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(QuotedTable()));
-        } else {
-            query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                              .arg(QuotedTable(), assignments.join(QStringLiteral(", "))));
-        }
-        for (const QVariant& value : values) {
-            query.addBindValue(value);
-        }
-        query.addBindValue(rowId);
-        if (!query.exec()) {
+        // Nothing changed: still make sure the record exists.
+        const QString statement = assignments.isEmpty()
+            ? QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(QuotedTable())
+            : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(QuotedTable(), assignments.join(QStringLiteral(", ")));
+        values.push_back(rowId);
+        if (!Run(query, statement, values)) {
             return Fail(QStringLiteral("The record could not be changed: %1").arg(QueryError(query)));
         }
         if (query.numRowsAffected() != 1) {
@@ -559,13 +587,12 @@ bool DataControl::Delete()
     if (!HasCurrentRecord()) {
         return Fail(QStringLiteral("There is no current record to delete."));
     }
-    if (!Open()) {
+    if (!Open() || !RowsAreOfOpenFile()) {
         return false;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()));
-    query.addBindValue(rows_[size_t(position_)].rowId);
-    if (!query.exec()) {
+    if (!Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()),
+             {rows_[size_t(position_)].rowId})) {
         return Fail(QStringLiteral("The record could not be deleted: %1").arg(QueryError(query)));
     }
     if (query.numRowsAffected() != 1) {
@@ -599,6 +626,13 @@ bool DataControl::CommitTrans()
 {
     if (!inTransaction_) {
         return Fail(QStringLiteral("No transaction is open."));
+    }
+    // The writes went to the file that was open; should another have taken
+    // its path meanwhile, they would be lost with the old one.
+    if (IdentityOf(databaseName_) != openedIdentity_) {
+        return Fail(QStringLiteral("The changes could not be saved: the database file \"%1\" was replaced or removed "
+                                   "by another program.")
+                        .arg(databaseName_));
     }
     // A failed COMMIT leaves the transaction open: the caller rolls back.
     if (!ExecSimple(QStringLiteral("COMMIT"))) {

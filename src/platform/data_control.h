@@ -8,6 +8,11 @@
 // record's other fields are read, all at once, when first asked for. Writes
 // go to the file at once and then re-read the names.
 //
+// Every operation that opens the file (Refresh, the writes, BeginTrans)
+// first checks that its path still names the file the connection is open on:
+// another file renamed over it is opened anew, a removed one is reported, and
+// records read from the old file are never written into the new one.
+//
 // Nothing is ever thrown: every operation that can fail returns false and
 // leaves its reason in LastError(). Table and field names are only ever
 // those the file itself reports; values always travel as bound parameters.
@@ -16,7 +21,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
+
+#include "platform/file_access.h"
 
 class DataControl {
 public:
@@ -130,6 +138,7 @@ private:
 
     bool Open();
     void Close();
+    bool RowsAreOfOpenFile();
     bool Fail(const QString& message) const;
     bool ReadTable();
     bool ReadDataVersion(qint64& version) const;
@@ -145,6 +154,8 @@ private:
     QString databaseName_;
     QString recordSource_;
     QString openedFile_;     // the file the connection is open on
+    FileIdentity openedIdentity_;            // and which file that path named then
+    std::optional<FileIdentity> rowsFrom_;   // the file the names and fields were read from
     bool readOnly_ = false;  // its owner marked it read-only
     QString tableName_;      // the table's name as the file spells it
     QStringList fieldNames_;

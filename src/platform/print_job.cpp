@@ -30,6 +30,34 @@ QPageLayout PdfPageLayout()
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
 }
 
+PrintOutcome PrintOnPrinter(QPrinter& system, const std::function<bool()>& printPages)
+{
+    HourglassGuard hourglass;
+    Printer& printer = ThePrinter();
+    if (!printer.Begin(system)) {
+        hourglass.release();
+        ReportUnopened(QStringLiteral("The printer \"%1\" could not be opened.").arg(system.printerName()));
+        return PrintOutcome::Failed;
+    }
+    if (!printPages()) {
+        system.abort();
+        printer.EndDoc();
+        return PrintOutcome::NothingPrinted;
+    }
+    // The job is only printed once the printer took it whole.
+    const bool ended = printer.EndDoc();
+    if (!ended || system.printerState() == QPrinter::Error) {
+        hourglass.release();
+        MsgBox(QStringLiteral("The print job on the printer \"%1\" failed at its end: the printer or its spooler did "
+                              "not take the document, so it may not print.")
+                   .arg(system.printerName())
+                   .toStdString(),
+               vbOKOnly | vbExclamation, "Print");
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
+}
+
 PrintOutcome PrintJob(const QString& proposedPdfName, const std::function<bool()>& printPages, QWidget* parent)
 {
     QPrinter system(QPrinter::HighResolution);
@@ -40,19 +68,8 @@ PrintOutcome PrintJob(const QString& proposedPdfName, const std::function<bool()
     HourglassGuard hourglass;
 
     if (system.outputFormat() != QPrinter::PdfFormat) {
-        Printer& printer = ThePrinter();
-        if (!printer.Begin(system)) {
-            hourglass.release();
-            ReportUnopened(QStringLiteral("The printer \"%1\" could not be opened.").arg(system.printerName()));
-            return PrintOutcome::Failed;
-        }
-        if (!printPages()) {
-            system.abort();
-            printer.EndDoc();
-            return PrintOutcome::NothingPrinted;
-        }
-        printer.EndDoc();
-        return PrintOutcome::Printed;
+        hourglass.release();
+        return PrintOnPrinter(system, printPages);
     }
 
     // A PDF file: written aside and put in place once complete.
@@ -77,7 +94,10 @@ PrintOutcome PrintJob(const QString& proposedPdfName, const std::function<bool()
             return unwritable();
         }
         printed = printPages();
-        ThePrinter().EndDoc();
+        if (!ThePrinter().EndDoc() && printed) {
+            file.cancelWriting();
+            return unwritable();
+        }
     }
     if (!printed) {
         file.cancelWriting();

@@ -8,6 +8,7 @@
 #include "platform/document_printer.h"
 
 class QPageLayout;
+class QPrinter;
 class QWidget;
 
 // Where the system has no printer, the document goes to a PDF file the user
@@ -19,6 +20,9 @@ class QWidget;
 // gives Failed; Cancelled when the user names no file.
 PrintOutcome PrintJob(const QString& proposedPdfName, const std::function<bool()>& printPages,
                       QWidget* parent = nullptr);
+
+// The part of PrintJob on a printer of the system's, chosen already.
+PrintOutcome PrintOnPrinter(QPrinter& system, const std::function<bool()>& printPages);
 
 // The paper of a PDF document: the size of the user's locale, with a margin
 // that keeps a full-width report line on A4.

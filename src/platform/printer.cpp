@@ -66,13 +66,12 @@ void Printer::NewPage()
     y_ = 0;
 }
 
-void Printer::EndDoc()
+bool Printer::EndDoc()
 {
-    if (painter_) {
-        painter_->end();
-    }
+    const bool ended = painter_ == nullptr || painter_->end();
     painter_.reset();
     device_ = nullptr;
+    return ended;
 }
 
 Printer& ThePrinter()

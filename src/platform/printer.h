@@ -36,7 +36,9 @@ public:
     // Starts the next page; the print position goes to its top-left corner.
     void NewPage();
     // Ends the document: the file is complete, the job goes to the printer.
-    void EndDoc();
+    // False when the device failed at the end (a file not completed, a job
+    // the spooler refused).
+    bool EndDoc();
     QString LastError() const { return lastError_; }
 
     // ---- Text (printer_text.cpp) ----

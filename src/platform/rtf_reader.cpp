@@ -106,6 +106,9 @@ public:
     void run()
     {
         setTabWidth(DefaultTabTwips);
+        // One edit block: the document is laid out once at its end, not at
+        // every run of text, which made a long document take minutes.
+        cursor_.beginEditBlock();
         while (pos_ < in_.size() && !finished_) {
             const char c = in_[pos_++];
             switch (c) {
@@ -119,6 +122,7 @@ public:
             }
         }
         endParagraph(false);
+        cursor_.endEditBlock();
     }
 
 private:
@@ -479,7 +483,12 @@ RtfReadResult ReadRtf(const QByteArray& rtf, QTextDocument& document)
     if (!LooksLikeRtf(rtf)) {
         return {false, QStringLiteral("The text is not an RTF document.")};
     }
+    // Nothing of the reading is to be undone; keeping it would cost a step
+    // for every run of text.
+    const bool undoRedo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     RtfParser(rtf, document).run();
+    document.setUndoRedoEnabled(undoRedo);
     return {true, {}};
 }
 

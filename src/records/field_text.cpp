@@ -30,3 +30,11 @@ std::optional<double> FieldNumber(const QVariant& value)
     }
     return number;
 }
+
+bool IsReadableNumber(const QVariant& value)
+{
+    if (value.isValid() && !value.isNull() && value.typeId() == QMetaType::QString) {
+        return IsNumericText(value.toString().toStdString());
+    }
+    return FieldNumber(value).has_value();
+}

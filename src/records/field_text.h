@@ -11,3 +11,5 @@ QString FieldText(const QVariant& value);
 // The field as a number (a text is read by its leading number); empty when
 // the field holds no value.
 std::optional<double> FieldNumber(const QVariant& value);
+// True when the field holds a number, or a text that reads as one whole.
+bool IsReadableNumber(const QVariant& value);

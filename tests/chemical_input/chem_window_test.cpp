@@ -67,6 +67,46 @@ TEST_F(ChemWindow, PickingANameReloadsExactlyThatRecord)
     EXPECT_EQ(w.Label4->text(), "3");
 }
 
+TEST_F(ChemWindow, ARecordThatCannotBeShownWholeShowsEmptyBoxesAndSaysSo)
+{
+    Row untyped{"Untyped", "7", {{"MW", 10}, {"S", 5}, {"HLAir_h", 3}}};
+    Row gappy = Type1("Gappy");
+    gappy.values.erase("S");
+    gappy.values["VP"] = QStringLiteral("n/a");
+    UseTable({Type1("Benzene"), untyped, gappy});
+    frmChemProp& w = ShownWindow();
+    ASSERT_EQ(w.txtChemT1Data[0]->text(), "1780");
+    ASSERT_TRUE(boxes.empty());
+
+    answers.push_back(vbOK);
+    Pick(w, "Untyped");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Incomplete Chemical");
+    EXPECT_NE(boxes[0].prompt.find("\"Untyped\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_EQ(w.Text1->text(), "10");
+    EXPECT_EQ(w.Text2->text(), "") << "no value stored";
+    EXPECT_EQ(w.Label4->text(), "") << "not a type of the program";
+    for (QLineEdit* box : {w.txtChemT1Data[0], w.txtChemT1Data[3], w.txtDeltaH[1], w.txtT1HL[1], w.txtEnergy[2],
+                           w.txtChemT2Data[0], w.txtChemT3Data[6], w.txtT23HL[5]}) {
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString() << ": nothing of Benzene is left";
+    }
+    EXPECT_FALSE(w.chkT1HL[1]->isChecked());
+
+    answers.push_back(vbOK);
+    Pick(w, "Gappy");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, "Incomplete Chemical");
+    EXPECT_NE(boxes[1].prompt.find("\"Gappy\""), std::string::npos) << boxes[1].prompt;
+    EXPECT_EQ(w.Label4->text(), "1");
+    EXPECT_EQ(w.txtChemT1Data[0]->text(), "") << "missing";
+    EXPECT_EQ(w.txtChemT1Data[1]->text(), "") << "unreadable";
+    EXPECT_EQ(w.txtChemT1Data[2]->text(), "2.13");
+
+    Pick(w, "Benzene");
+    EXPECT_EQ(boxes.size(), 2u) << "a whole record says nothing";
+    EXPECT_EQ(w.txtChemT1Data[0]->text(), "1780");
+}
+
 TEST_F(ChemWindow, OkPutsTheChemicalIntoTheModelAndMovesTheWorkflowOn)
 {
     UseTable({Type1("Benzene"), Type2("Lindane")});

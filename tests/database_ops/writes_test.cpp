@@ -182,6 +182,47 @@ TEST_F(Writes, ChangeOverwritesTheExactNameAndKeepsTheOldTypesFields)
     EXPECT_EQ(w.cboChemName->currentText(), "benzene") << "the entries stay";
 }
 
+// Change may keep its record's own name; it is refused only when it would
+// give the record a spelling that another record has, ignoring case.
+TEST_F(Writes, ChangeKeepsItsRecordsOwnNameBesideAnotherInOtherLetters)
+{
+    table->Insert(Type1("Lake", 50));
+    table->Insert(Type1("lake", 51));
+    const struct {
+        const char* picked;
+        const char* typed;
+        const char* molarMass;  // another at each step, so that Save has something to change
+        bool refused;
+    } cases[] = {{"Lake", "Lake", "77", false}, {"lake", "lake", "78", false}, {"Lake", "LAKE", "79", true}};
+    frmChemProp& w = ShownWindow();
+    for (const auto& c : cases) {
+        boxes.clear();
+        Pick(w, QString::fromLatin1(c.picked));
+        w.cboChemName->setEditText(QString::fromLatin1(c.typed));
+        w.Text1->setText(QString::fromLatin1(c.molarMass));
+        const Dump before = table->Dump();
+        InMessageDialog(
+            w.cmdSave, [](frmDBMessage& d) { d.cmdDBMess1->click(); },
+            [&](frmDatabaseOp& d) {
+                if (c.refused) {
+                    answers.push_back(vbOK);
+                }
+                d.cmdDB_OK->click();
+            });
+        const auto [added, removed] = Difference(before, table->Dump());
+        if (c.refused) {
+            ASSERT_EQ(boxes.size(), 1u) << c.typed;
+            EXPECT_EQ(boxes[0].title, "Duplicate Chemical Name") << c.typed;
+            EXPECT_TRUE(added.empty()) << c.typed;
+        } else {
+            EXPECT_TRUE(boxes.empty()) << c.typed;
+            ASSERT_EQ(added.size(), 1u) << c.typed;
+            EXPECT_EQ(added[0][0], c.typed);
+            EXPECT_EQ(added[0][Column("MW")], c.molarMass);
+        }
+    }
+}
+
 TEST_F(Writes, NamesCompareByFullCaseFolding)
 {
     table->Insert(Type1("Straße", 60));

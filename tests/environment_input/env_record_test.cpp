@@ -460,6 +460,54 @@ TEST_F(EnvRecordTest, RenameAndChangeGoThroughTheMessageDialog)
     EXPECT_TRUE(boxes.empty());
 }
 
+// Change may keep its record's own name; it is refused only when it would
+// give the record a spelling that another record has, ignoring case.
+TEST_F(EnvRecordTest, ChangeKeepsItsRecordsOwnNameBesideAnotherInOtherLetters)
+{
+    for (const char* name : {"Lake", "lake"}) {
+        ASSERT_TRUE(SqlFile(dbPath).Exec(
+            "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Ostrel Environment'"));
+        ASSERT_TRUE(SqlFile(dbPath).Exec(QStringLiteral("UPDATE Environment SET EnvName = '%1' WHERE rowid = "
+                                                        "(SELECT MAX(rowid) FROM Environment)")
+                                             .arg(QLatin1String(name))));
+    }
+    const struct {
+        const char* typed;
+        const char* airDepth;  // another at each step, so that Save has something to change
+        bool refused;
+    } cases[] = {{"Lake", "1234", false}, {"lake", "1235", false}, {"LAKE", "1236", true}};
+    frmEnvProp& window = OpenWindow();
+    for (const auto& c : cases) {
+        boxes.clear();
+        const QString typed = QString::fromLatin1(c.typed);
+        window.cboEnvName->setEditText(typed);
+        window.cboEnvName_Click();
+        window.txtDepth[1]->setText(QString::fromLatin1(c.airDepth));
+        const auto before = SqlFile(dbPath).Dump();
+        WhenModalOpens([&] {
+            WhenModalOpens([&] {
+                if (c.refused) {
+                    answers.push_back(vbOK);
+                }
+                Form<frmDbOpEnv>().cmdDB_OK->click();
+            });
+            Form<frmDBMessage>().cmdDBMess1->click();
+        });
+        window.cmdSave_Click();
+        const auto after = SqlFile(dbPath).Dump();
+        if (c.refused) {
+            ASSERT_EQ(boxes.size(), 1u) << c.typed;
+            EXPECT_EQ(boxes[0].title, "Duplicate Environment Name") << c.typed;
+            EXPECT_EQ(after, before) << c.typed;
+        } else {
+            EXPECT_TRUE(boxes.empty()) << c.typed << ": " << (boxes.empty() ? "" : boxes[0].prompt);
+            EXPECT_NE(after, before) << c.typed;
+            EXPECT_EQ(window.cboEnvName->currentText(), typed);
+            EXPECT_EQ(window.txtDepth[1]->text(), QString::fromLatin1(c.airDepth)) << c.typed;
+        }
+    }
+}
+
 TEST_F(EnvRecordTest, HelpGreysTheStripUntilTheViewerCloses)
 {
     frmEnvProp& window = OpenWindow();

@@ -6,10 +6,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <cstdio>
+#include <grp.h>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "database_fixture.h"
 #include "platform/data_control.h"
+#include "platform/file_access.h"
 
 namespace {
 
@@ -453,6 +459,180 @@ TEST_F(DataControlTest, ATableLockedByAnotherProgramGivesAnErrorNotAHang)
 
     EXPECT_EQ(Dump("Chemicals"), before);
     EXPECT_TRUE(control->Refresh()) << "usable again once the lock is gone";
+}
+
+TEST_F(DataControlTest, AFileThatCannotBeReadGivesSQLitesOwnReason)
+{
+    const QByteArray intact = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_GT(intact.size(), 8192);
+    const struct {
+        const char* what;
+        QByteArray content;
+        const char* reason;
+    } cases[] = {
+        {"garbage", QByteArray(20000, 'x'), "file is not a database"},
+        // The header and the schema page survive; the tables' pages are gone.
+        {"truncated", intact.left(4096), "database disk image is malformed"},
+    };
+    for (const auto& c : cases) {
+        const QString damaged = folder.filePath(QString::fromLatin1(c.what) + QStringLiteral(".db"));
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        DataControl control;
+        control.SetDatabaseName(damaged);
+        control.SetRecordSource(QStringLiteral("Chemicals"));
+        EXPECT_FALSE(control.Refresh()) << c.what;
+        EXPECT_TRUE(control.LastError().contains(QLatin1String(c.reason))) << c.what << ": "
+                                                                            << control.LastError().toStdString();
+        EXPECT_FALSE(control.LastError().contains(QLatin1String("Parameter count"))) << c.what;
+        EXPECT_EQ(control.RecordCount(), 0) << c.what;
+    }
+
+    // Another program holding the file exclusively, before our first read.
+    sqlite3* other = OtherConnection();
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    DataControl control;
+    control.SetDatabaseName(path);
+    control.SetRecordSource(QStringLiteral("Chemicals"));
+    EXPECT_FALSE(control.Refresh());
+    EXPECT_TRUE(control.LastError().contains(QLatin1String("database is locked"))) << control.LastError().toStdString();
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(control.Refresh()) << control.LastError().toStdString();
+}
+
+// As a backup restore or a sync tool does: a new file renamed over the old.
+TEST_F(DataControlTest, AFileReplacedUnderneathIsReadAndWrittenAnew)
+{
+    auto control = Bound();
+    ASSERT_EQ(control->RecordCount(), 3);
+    const QString replacement = folder.filePath(QStringLiteral("restored.db"));
+    ASSERT_TRUE(QFile::copy(path, replacement));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(replacement.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "INSERT INTO Chemicals (ChemName) VALUES ('Restored')", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_EQ(std::rename(replacement.toUtf8().constData(), path.toUtf8().constData()), 0);
+
+    ASSERT_TRUE(control->Refresh()) << control->LastError().toStdString();
+    EXPECT_EQ(Names(*control), (QStringList{"Toluene", "Lead (Pb2+)", "Benzene", "Restored"}));
+    ASSERT_TRUE(control->BeginTrans()) << control->LastError().toStdString();
+    ASSERT_TRUE(control->Refresh());
+    ASSERT_TRUE(control->FindName(QStringLiteral("Restored"), DataControl::NameMatch::Exact));
+    ASSERT_TRUE(control->Edit());
+    ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 12.5));
+    ASSERT_TRUE(control->Update()) << control->LastError().toStdString();
+    ASSERT_TRUE(control->CommitTrans()) << control->LastError().toStdString();
+    auto fresh = Bound();
+    ASSERT_TRUE(fresh->FindName(QStringLiteral("Restored"), DataControl::NameMatch::Exact));
+    EXPECT_EQ(fresh->Field(QStringLiteral("MW")).toDouble(), 12.5) << "the change is in the new file";
+
+    // A record read from the old file is not written into the new one by its
+    // place there.
+    ASSERT_TRUE(control->MoveFirst());
+    ASSERT_TRUE(control->ReadRecord());
+    ASSERT_TRUE(control->Edit());
+    ASSERT_TRUE(control->SetField(QStringLiteral("MW"), 1.0));
+    ASSERT_TRUE(QFile::copy(path, replacement));
+    ASSERT_EQ(std::rename(replacement.toUtf8().constData(), path.toUtf8().constData()), 0);
+    const auto before = Dump("Chemicals");
+    EXPECT_FALSE(control->Update());
+    EXPECT_TRUE(control->LastError().contains(QLatin1String("replaced"))) << control->LastError().toStdString();
+    control->CancelUpdate();
+    EXPECT_FALSE(control->Delete());
+    EXPECT_EQ(Dump("Chemicals"), before);
+}
+
+TEST_F(DataControlTest, AFileRemovedUnderneathIsReportedGoneAndNeverCreated)
+{
+    const QString spare = folder.filePath(QStringLiteral("spare.db"));
+    ASSERT_TRUE(QFile::copy(path, spare));
+    auto control = Bound();
+    ASSERT_TRUE(control->MoveTo(1));
+    ASSERT_EQ(std::remove(path.toUtf8().constData()), 0);
+    EXPECT_FALSE(control->Refresh());
+    EXPECT_TRUE(control->LastError().contains(QLatin1String("does not exist"))) << control->LastError().toStdString();
+    EXPECT_EQ(control->RecordCount(), 0) << "nothing of the removed file is offered";
+    EXPECT_FALSE(control->Field(QStringLiteral("MW")).isValid());
+    EXPECT_FALSE(control->BeginTrans());
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Removed between the search and the write.
+    ASSERT_TRUE(QFile::rename(spare, path));
+    ASSERT_TRUE(control->Refresh()) << control->LastError().toStdString();
+    ASSERT_TRUE(control->AddNew());
+    ASSERT_TRUE(control->SetField(0, QStringLiteral("Orphan")));
+    ASSERT_EQ(std::remove(path.toUtf8().constData()), 0);
+    EXPECT_FALSE(control->Update());
+    EXPECT_TRUE(control->LastError().contains(QLatin1String("does not exist"))) << control->LastError().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Whether a file may be written is the system's judgement for this process's
+// user and groups, not the owner's write bit. The judgement is made in a
+// child that takes another user's identity, so that it also means something
+// when the tests run as an administrator.
+TEST_F(DataControlTest, WritePermissionIsTheSystemsJudgementForThisUser)
+{
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ReadOther));  // 0464
+    // An administrator may write it: the group's bit is set.
+    auto control = Bound();
+    ASSERT_TRUE(control->BeginTrans()) << control->LastError().toStdString();
+    ASSERT_TRUE(control->Delete()) << control->LastError().toStdString();
+    ASSERT_TRUE(control->CommitTrans()) << control->LastError().toStdString();
+    EXPECT_EQ(Dump("Chemicals").size(), 2u);
+    // Nobody at all may write a file with no write bit, an administrator neither.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(MayWriteFile(path));
+
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "taking another user's identity needs an administrator";
+    }
+    constexpr uid_t kOwner = 4711;
+    constexpr gid_t kGroup = 4712;
+    constexpr gid_t kOtherGroup = 4713;
+    ASSERT_EQ(chown(path.toUtf8().constData(), kOwner, kGroup), 0);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ReadOther));
+    // The folder must let the others reach the file.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755)));
+    const struct {
+        const char* who;
+        uid_t user;
+        gid_t group;
+        bool mayWrite;
+    } cases[] = {
+        {"a member of the file's group", 4720, kGroup, true},
+        {"the owner, whose own bit is clear", kOwner, kOtherGroup, false},
+        {"anybody else", 4721, kOtherGroup, false},
+    };
+    for (const auto& c : cases) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const gid_t groups[] = {c.group};
+            if (setgroups(1, groups) != 0 || setegid(c.group) != 0 || seteuid(c.user) != 0) {
+                _exit(2);
+            }
+            _exit(MayWriteFile(path) ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2) {
+            GTEST_SKIP() << "this system does not let a process take another identity";
+        }
+        EXPECT_EQ(WEXITSTATUS(status) == 1, c.mayWrite) << c.who;
+    }
 }
 
 TEST_F(DataControlTest, EachControlHasItsOwnConnectionAndGivesItBack)

@@ -143,7 +143,8 @@ TEST_F(ShippedDatabase, TheBuildNeverOverwritesAnExistingFileNorLeavesAHalfOne)
                                           error));
     EXPECT_NE(error.find("NoSuchTable"), std::string::npos) << error;
     EXPECT_FALSE(QFile::exists(broken));
-    EXPECT_FALSE(QFile::exists(broken + ".partial"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Kesmodata.db")})
+        << "no temporary file is left behind";
 }
 
 TEST(ProgramFolderDatabase, TheBuildPutsTheDatabaseBesideTheProgram)
