@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <type_traits>
 
+#include "platform/box_start.h"
 #include "platform/command_button.h"
 #include "platform/twips.h"
 
@@ -25,11 +26,7 @@ template <typename T>
 T* Finish(T* control, const char* name, TwipsBox box)
 {
     if constexpr (std::is_base_of_v<QLineEdit, T>) {
-        // A box filled by the program shows the start of its text, as one
-        // filled by hand does once the user leaves it.
-        QObject::connect(control, &QLineEdit::textChanged, control, [control] {
-            if (!control->hasFocus()) control->setCursorPosition(0);
-        });
+        KeepStartShown(control);
     }
     control->setObjectName(QString::fromLatin1(name));
     PlaceTwips(control, box.left, box.top, box.width, box.height);

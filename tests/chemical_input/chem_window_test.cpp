@@ -9,6 +9,7 @@
 #include "chemical_input/frmNewChem.h"
 #include "database_ops/frmDatabaseOp.h"
 #include "platform/entry_box.h"
+#include "support/box_view.h"
 
 namespace {
 using chem_fixture::Row;
@@ -246,6 +247,44 @@ TEST_F(ChemWindow, NegligibleBoxesKeepTheTypedTextAndMoveTheFocus)
     w.chkT1HL[3]->setChecked(true);
     w.chkT1HL[3]->setChecked(false);
     EXPECT_EQ(w.focusWidget(), before);
+}
+
+// The shipped metals store 1E+11, "100000000000", in every half-life: wider
+// than its box, which shows the start of it however it came to hold it.
+TEST_F(ChemWindow, HalfLifeBoxesShowTheStartOfTheNegligibleValue)
+{
+    const auto metal = [](const char* name) {
+        Row row = Type2(QString::fromUtf8(name));
+        for (const char* field : {"HLAir_h", "HLWater_h", "HLSoil_h", "HLSed_h", "HLVeg_h"}) {
+            row.values[QString::fromLatin1(field)] = 1e11;
+        }
+        return row;
+    };
+    UseTable({Type1("Benzene"), metal("Lead (Pb2+)"), metal("Cadmium (Cd2+)")});
+    frmChemProp& w = ShownWindow();
+    const auto expectStartShown = [&w](const char* when) {
+        SCOPED_TRACE(when);
+        for (int row = 1; row <= 5; ++row) {
+            ASSERT_EQ(w.txtT23HL[row]->text(), "100000000000");
+            EXPECT_TRUE(w.chkT23HL[row]->isChecked());
+            EXPECT_TRUE(ShowsStartOfText(*w.txtT23HL[row]));
+        }
+    };
+    Pick(w, "Lead (Pb2+)");
+    expectStartShown("Lead picked");
+    Pick(w, "Cadmium (Cd2+)");
+    expectStartShown("Cadmium picked after Lead: the same texts again");
+
+    w.chkT23HL[1]->setFocus();
+    QTest::keyClick(w.chkT23HL[1], Qt::Key_Tab);
+    ASSERT_EQ(FocusName(w), "txtT23HL(2)");
+    QTest::keyClick(w.txtT23HL[2], Qt::Key_Tab);
+    expectStartShown("a box tabbed through");
+
+    w.hide();
+    Pick(w, "Lead (Pb2+)");
+    ShownWindow();
+    expectStartShown("filled while hidden, then shown");
 }
 
 TEST_F(ChemWindow, ArrowKeysFollowTheTypeShown)

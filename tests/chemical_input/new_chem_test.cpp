@@ -10,6 +10,7 @@
 #include "help/frmHelp3.h"
 #include "platform/colours.h"
 #include "platform/title_strip.h"
+#include "support/box_view.h"
 
 namespace {
 using chem_fixture::Type1;
@@ -84,6 +85,25 @@ TEST_F(NewChemical, OkCopiesTheSelectedTypeIntoTheChemicalWindow)
     EXPECT_TRUE(w.chkT1HL[5]->isChecked());
     EXPECT_FALSE(w.chkT1HL[4]->isChecked());
     EXPECT_EQ(w.txtChemT2Data[4]->text(), "400") << "the other type's boxes keep their texts";
+}
+
+TEST_F(NewChemical, AHalfLifeLongerThanItsBoxShowsItsStartOnceLeft)
+{
+    ShownWindow();
+    WhenModalOpens([&] {
+        frmNewChem& d = Form<frmNewChem>();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.optType2->setChecked(true);
+        d.txtT23HL[1]->setFocus();
+        ASSERT_TRUE(d.txtT23HL[1]->hasFocus());
+        QTest::keyClicks(d.txtT23HL[1], QStringLiteral("99999999999.5"));
+        QTest::keyClick(d.txtT23HL[1], Qt::Key_Tab);
+        EXPECT_FALSE(d.chkT23HL[1]->isChecked()) << "below the negligible value";
+        EXPECT_TRUE(ShowsStartOfText(*d.txtT23HL[1]));
+        d.cmdNC_Canc->click();
+    });
+    Form<frmChemProp>().cmdNewChem->click();
 }
 
 TEST_F(NewChemical, CancelLeavesTheChemicalWindowAsItWas)

@@ -1,0 +1,71 @@
+#include "platform/box_start.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QObject>
+
+namespace {
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::InputMethod:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class StartKeeper : public QObject {
+public:
+    explicit StartKeeper(QLineEdit* box) : QObject(box), box_(box)
+    {
+        box->installEventFilter(this);
+        // Qt announces a change made by the user before the change itself.
+        connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!edited_) ToStart();
+            edited_ = false;
+        });
+        // Filling a box with the text it holds moves Qt's cursor to the end
+        // and announces no change of text, also while the user is in the box.
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+            if (now != 0 && !inUserInput_ && !box_->hasSelectedText()) ToStart();
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_) return false;
+        if (event->type() == QEvent::FocusOut) {
+            // A message box or a menu gives the focus back to the same place.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ToStart();
+            return false;
+        }
+        if (inUserInput_ || !IsUserInput(event->type())) return false;
+        // Delivered here, so that the cursor moves it makes are known as the user's.
+        inUserInput_ = true;
+        static_cast<QObject*>(box_)->event(event);
+        inUserInput_ = false;
+        return true;
+    }
+
+private:
+    void ToStart() { box_->setCursorPosition(0); }
+
+    QLineEdit* box_;
+    bool edited_ = false;
+    bool inUserInput_ = false;
+};
+}  // namespace
+
+void KeepStartShown(QLineEdit* box) { new StartKeeper(box); }
