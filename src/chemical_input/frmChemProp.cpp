@@ -17,7 +17,6 @@
 #include "platform/entry_box.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
-#include "platform/hourglass.h"
 #include "platform/record_name_box.h"
 #include "platform/title_strip.h"
 #include "workflow/workflow_events.h"
@@ -279,7 +278,7 @@ void frmChemProp::txtT23HL_Change(int row) { HalfLifeChange(row, txtT23HL, chkT2
 
 void frmChemProp::cmdCPOK_Click()
 {
-    HourglassGuard hourglass;
+    // The checks run under the default pointer: their messages ask the user to act.
     Model().InputError = 0;
     CheckFields();
     if (Model().InputError != 0) {

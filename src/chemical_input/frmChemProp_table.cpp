@@ -89,7 +89,8 @@ void frmChemProp::cboChemName_Click()
 
 void frmChemProp::cmdSave_Click()
 {
-    HourglassGuard hourglass;
+    // The checks run under the default pointer: their messages ask the user
+    // to act. The search and the comparison show the hourglass of their own.
     ModelState& m = Model();
     m.InputError = 0;
     CheckFields();
@@ -103,12 +104,10 @@ void frmChemProp::cmdSave_Click()
     }
     if (m.RecordFound == 0) {
         m.DbOpMode = DbOp::Add;
-        hourglass.release();
         ShowConfirmationDialog();
         return;
     }
     CompareFields();
-    hourglass.release();
     if (m.FieldsMatch == -1) {
         const int answer = MsgBox(m.Messages.MsgChemExists, std::stoi(m.Messages.MsgStyleWarn),
                                   m.Messages.TitleCannotSaveChemical);

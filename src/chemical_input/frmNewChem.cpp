@@ -259,7 +259,7 @@ void frmNewChem::txtT23HL_Change(int row) { HalfLifeChange(row, txtT23HL, chkT23
 
 void frmNewChem::cmdNC_OK_Click()
 {
-    HourglassGuard hourglass;
+    // The checks run under the default pointer: their messages ask the user to act.
     ModelState& m = Model();
     m.InputError = 0;
     switch (SelectedType()) {
@@ -275,6 +275,7 @@ void frmNewChem::cmdNC_OK_Click()
     if (m.InputError == -1) {
         return;
     }
+    HourglassGuard hourglass;
     RestoreTitleStrip(Form<frmChemProp>().lblTitle);
     UpdateChemProp();
     UnloadLater();

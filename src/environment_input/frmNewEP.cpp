@@ -76,7 +76,7 @@ void frmNewEP::CheckEnvName()
 void frmNewEP::cmdEP_OK_Click()
 {
     ModelState& m = Model();
-    HourglassGuard hourglass;
+    // The checks run under the default pointer: their messages ask the user to act.
     m.InputError = 0;
     CheckEnvName();
     if (m.InputError == -1) {
@@ -85,9 +85,11 @@ void frmNewEP::cmdEP_OK_Click()
     if (!RunPageChecks()) {
         return;
     }
+    HourglassGuard hourglass;
     RestoreTitleStrip(Form<frmEnvProp>().lblTitle);
     UpdateEnvProp();
     UnloadLater();
+    hourglass.release();
     int style = vbInformation;
     try {
         style = std::stoi(m.Messages.MsgStyleInfo);

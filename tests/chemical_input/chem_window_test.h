@@ -1,5 +1,6 @@
 // The fixture of the chemical window tests: a loaded main window, a small
-// chemical table, and message boxes recorded with the focus they found.
+// chemical table, and message boxes recorded with the focus and the pointer
+// they found.
 #pragma once
 
 #include <QApplication>
@@ -25,6 +26,8 @@ protected:
             boxes.push_back(call);
             const QWidget* focus = QApplication::focusWidget();
             focusAtBox.push_back(focus ? focus->objectName().toStdString() : std::string("(none)"));
+            const QCursor* pointer = QApplication::overrideCursor();
+            waitingAtBox.push_back(pointer != nullptr && pointer->shape() == Qt::WaitCursor);
             if (answers.empty()) {
                 ADD_FAILURE() << "unexpected message box \"" << call.title << "\": " << call.prompt;
                 return int(vbOK);
@@ -62,4 +65,5 @@ protected:
 
     std::unique_ptr<chem_fixture::TableFile> table;
     std::vector<std::string> focusAtBox;
+    std::vector<bool> waitingAtBox;  // the wait pointer was up at the message
 };

@@ -91,6 +91,9 @@ protected:
         EXPECT_EQ(BoxText(box), r.cleared ? std::string() : textBefore);
         EXPECT_EQ(FocusName(window), r.box);
         EXPECT_EQ(focusAtBox[0] == r.box, r.focusBeforeMessage) << "focus at the message: " << focusAtBox[0];
+        // A message asks the user to act: never under the wait pointer.
+        EXPECT_FALSE(waitingAtBox[0]);
+        EXPECT_EQ(CurrentMousePointer(), MousePointer::Default);
     }
 };
 
@@ -161,24 +164,30 @@ TEST_F(FieldChecks, TheWindowRefusesTheFirstFailingBoxInItsOrder)
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.what);
         Pick(w, QString::fromLatin1(c.chemical));
-        for (const Edit& e : c.edits) {
-            SetBoxText(w.findChild<QWidget*>(QString::fromLatin1(e.box)), e.text);
-        }
         std::string before;
         for (const Edit& e : c.edits) {
             if (c.refusal.box == std::string(e.box)) {
                 before = e.text;
             }
         }
-        boxes.clear();
-        focusAtBox.clear();
-        if (!std::string(c.refusal.box).empty()) {
-            answers.push_back(vbOK);
+        const bool refused = !std::string(c.refusal.box).empty();
+        // OK, and for a refusal Save too: both check the boxes first.
+        for (QPushButton* press : refused ? std::vector{w.cmdCPOK, w.cmdSave} : std::vector{w.cmdCPOK}) {
+            SCOPED_TRACE(press->objectName().toStdString());
+            for (const Edit& e : c.edits) {
+                SetBoxText(w.findChild<QWidget*>(QString::fromLatin1(e.box)), e.text);
+            }
+            boxes.clear();
+            focusAtBox.clear();
+            waitingAtBox.clear();
+            if (refused) {
+                answers.push_back(vbOK);
+            }
+            press->setFocus();
+            press->click();
+            ExpectOutcome(w, c.refusal, before);
         }
-        w.cmdCPOK->setFocus();
-        w.cmdCPOK->click();
-        ExpectOutcome(w, c.refusal, before);
-        EXPECT_EQ(w.isVisible(), !std::string(c.refusal.box).empty());
+        EXPECT_EQ(w.isVisible(), refused);
         if (!w.isVisible()) {
             ShownWindow();
         }
@@ -200,6 +209,7 @@ TEST_F(FieldChecks, AWindowWithoutATypeIsRefusedAsTypeless)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, Model().Messages.TitleIncompleteChemType);
     EXPECT_EQ(boxes[0].prompt, Model().Messages.MsgChemTypeNotSelected);
+    EXPECT_FALSE(waitingAtBox[0]);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(Form<frmMain>().workflow().chemicalChecked());
 }
@@ -285,6 +295,7 @@ TEST_F(NewChemChecks, TheDialogRefusesTheFirstFailingBoxInItsOwnOrder)
         }
         boxes.clear();
         focusAtBox.clear();
+        waitingAtBox.clear();
         answers.push_back(vbOK);  // the refusal, or the closing message
         d.cmdNC_OK->setFocus();
         d.cmdNC_OK->click();

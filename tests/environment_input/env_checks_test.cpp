@@ -384,35 +384,50 @@ TEST_F(EnvChecksTest, CheckMessagesShowTheDefaultPointer)
         waitingAtBox.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
         return int(vbOK);
     });
+    enum class Press { WindowOk, WindowSave, DialogOk };
     struct PointerCase {
         const char* label;
         const char* name;
         int box;  // changed to letters; -1 for none
-        bool save;
+        Press press;
     };
     const PointerCase cases[] = {
-        {"OK, empty name", "", -1, false},
-        {"OK, name of blanks", "   ", -1, false},
-        {"OK, a reference name on other values, then a refused box", "Ostrel Environment", Temp, false},
-        {"OK, a refused box on the last page", "Test Environment", VegRain, false},
-        {"Save, empty name", "", -1, true},
-        {"Save, a refused box on the first page", "Test Environment", Area2, true},
+        {"OK, empty name", "", -1, Press::WindowOk},
+        {"OK, name of blanks", "   ", -1, Press::WindowOk},
+        {"OK, a reference name on other values, then a refused box", "Ostrel Environment", Temp, Press::WindowOk},
+        {"OK, a refused box on the last page", "Test Environment", VegRain, Press::WindowOk},
+        {"Save, empty name", "", -1, Press::WindowSave},
+        {"Save, a refused box on the first page", "Test Environment", Area2, Press::WindowSave},
+        {"new environment's OK, empty name", "", -1, Press::DialogOk},
+        {"new environment's OK, a refused box", "Test Environment", VegRain, Press::DialogOk},
     };
     frmEnvProp& window = OpenWindow();
     for (const PointerCase& c : cases) {
         SCOPED_TRACE(c.label);
-        FillBoxes(window, StandardTexts());
-        window.cboEnvName->setEditText(QString::fromUtf8(c.name));
+        const bool dialog = c.press == Press::DialogOk;
+        EnvEntryForm& form = dialog ? static_cast<EnvEntryForm&>(Form<frmNewEP>()) : window;
+        form.show();
+        FillBoxes(form, StandardTexts());
+        if (dialog) {
+            Form<frmNewEP>().txtNewEnv->setText(QString::fromUtf8(c.name));
+        } else {
+            window.cboEnvName->setEditText(QString::fromUtf8(c.name));
+        }
         if (c.box >= 0) {
-            window.ValueBoxes()[c.box]->setText(QStringLiteral("abc"));
+            form.ValueBoxes()[c.box]->setText(QStringLiteral("abc"));
         }
         boxes.clear();
         waitingAtBox.clear();
-        c.save ? window.cmdSave_Click() : window.cmdEP_OK_Click();
+        switch (c.press) {
+        case Press::WindowOk: window.cmdEP_OK_Click(); break;
+        case Press::WindowSave: window.cmdSave_Click(); break;
+        case Press::DialogOk: Form<frmNewEP>().cmdEP_OK_Click(); break;
+        }
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_FALSE(waitingAtBox[0]) << boxes[0].title;
         EXPECT_EQ(CurrentMousePointer(), MousePointer::Default);
-        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(form.isVisible());
+        if (dialog) Unload<frmNewEP>();
     }
 }
 }  // namespace
