@@ -166,10 +166,8 @@ protected:
     // A fresh copy of the shipped file with a user record under Stored.
     void FreshFile(int number)
     {
-        dbPath = folder.filePath(QStringLiteral("case%1.db").arg(number));
-        ASSERT_TRUE(QFile::copy(ProgramPath("/DataFile/Kesmodata.db"), dbPath));
-        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
-        Model().DatabasePath = dbPath.toStdString();
+        dbPath = UseCopyOfShippedDatabase(folder, QStringLiteral("case%1.db").arg(number));
+        ASSERT_FALSE(dbPath.isEmpty());
         SqlFile file(dbPath);
         ASSERT_TRUE(file.Exec(
             "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Ostrel Environment'"));

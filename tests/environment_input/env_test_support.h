@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QFile>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,9 +21,9 @@
 #include "environment_input/frmEnvProp.h"
 #include "model/model.h"
 #include "platform/colours.h"
-#include "platform/program_folder.h"
 #include "shell/frmMain.h"
 #include "support/model_gui_test.h"
+#include "support/shipped_database.h"
 
 using EnvTexts = std::array<QString, EnvironmentValueCount>;
 
@@ -104,10 +103,8 @@ protected:
         ModelGuiTest::SetUp();
         Form<frmMain>();  // the catalogue, the glyphs and the program's paths
         ASSERT_TRUE(folder.isValid());
-        dbPath = folder.filePath(QStringLiteral("Kesmodata.db"));
-        ASSERT_TRUE(QFile::copy(ProgramPath("/DataFile/Kesmodata.db"), dbPath));
-        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
-        Model().DatabasePath = dbPath.toStdString();
+        dbPath = UseCopyOfShippedDatabase(folder);
+        ASSERT_FALSE(dbPath.isEmpty());
         Model().PhaseDensity[Air][PhaseAir] = 1.18512f;
     }
 

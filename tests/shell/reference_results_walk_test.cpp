@@ -5,7 +5,6 @@
 // the model, and the run after them, has to give every member of the
 // independent implementation's file.
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,9 +14,9 @@
 
 #include "chemical_input/frmChemProp.h"
 #include "environment_input/frmEnvProp.h"
-#include "platform/program_folder.h"
 #include "reference/expect_reference.h"
 #include "shell_test_support.h"
+#include "support/shipped_database.h"
 
 namespace {
 
@@ -60,10 +59,8 @@ protected:
         ShellTest::SetUp();
         Form<frmMain>();  // the catalogue, the glyphs and the program's paths
         ASSERT_TRUE(folder.isValid());
-        dbPath = folder.filePath(QStringLiteral("Kesmodata.db"));
-        ASSERT_TRUE(QFile::copy(ProgramPath("/DataFile/Kesmodata.db"), dbPath));
-        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
-        Model().DatabasePath = dbPath.toStdString();
+        dbPath = UseCopyOfShippedDatabase(folder);
+        ASSERT_FALSE(dbPath.isEmpty());
     }
 
     QTemporaryDir folder;
