@@ -5,6 +5,7 @@
 // empty, letters and too-large-to-convert steps leave it where the key went.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -33,20 +34,40 @@ const std::vector<LeavingCase> Leaving = {
     {"water 1E+400, Tab: the box the user went to", 2, "1E+400", Qt::Key_Tab, T(TitleOutsideBounds), "txtArea_3"},
 };
 
+// Presses Enter on every message box once it is the active window, as its
+// user does, and keeps the titles the boxes showed.
+class EnterOnEveryBox : public QObject {
+public:
+    std::vector<std::string> titles;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Show) {
+            titles.push_back(box->windowTitle().toStdString());
+            QTimer::singleShot(0, [box = QPointer<QMessageBox>(box)] {
+                if (box && QTest::qWaitForWindowActive(box)) {
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+            });
+        }
+        return false;
+    }
+};
+
 class EnvFocusAfterBoxTest : public EnvWindowTest {
 protected:
-    // Presses Enter on the next message box once it is the active window,
-    // as its user does; the title it showed goes to `shownTitle`.
-    void AnswerNextBoxWithEnter()
+    void SetUp() override
     {
-        shownTitle.clear();
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr) << "no message box came up";
-            shownTitle = box->windowTitle().toStdString();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        EnvWindowTest::SetUp();
+        ShowRealMessageBoxes();
+        qApp->installEventFilter(&enter);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&enter);
+        EnvWindowTest::TearDown();
     }
 
     // Back in the window, with every event of its reactivation handled.
@@ -56,13 +77,12 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::string shownTitle;
+    EnterOnEveryBox enter;
 };
 
 TEST_F(EnvFocusAfterBoxTest, AfterAnAreaBoxMessageTheNextKeyGoesWhereTheCheckLeftTheFocus)
 {
     const MessageCatalogue& msg = Model().Messages;
-    ShowRealMessageBoxes();
     frmEnvProp& window = OpenWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     for (const LeavingCase& c : Leaving) {
@@ -75,10 +95,10 @@ TEST_F(EnvFocusAfterBoxTest, AfterAnAreaBoxMessageTheNextKeyGoesWhereTheCheckLef
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, QString::fromUtf8(c.typed));
 
-        AnswerNextBoxWithEnter();
+        enter.titles.clear();
         QTest::keyClick(box, c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        EXPECT_EQ(shownTitle, msg.*c.title);
         WaitUntilActiveAgain(window);
+        EXPECT_EQ(enter.titles, std::vector<std::string>{msg.*c.title});
         const QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         EXPECT_EQ(focus->objectName().toStdString(), c.focus);
