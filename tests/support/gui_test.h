@@ -76,7 +76,9 @@ protected:
 // the window, so the test ends instead of blocking.
 class ModalWatchdog : public QObject {
 public:
-    explicit ModalWatchdog(int seconds) : limitMs_(seconds * 1000)
+    // While `realMessageBoxes` holds, a message box is the test's own.
+    ModalWatchdog(int seconds, const bool& realMessageBoxes)
+        : limitMs_(seconds * 1000), realMessageBoxes_(realMessageBoxes)
     {
         timer_.setInterval(100);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { look(); });
@@ -91,7 +93,8 @@ private:
             watched_ = nullptr;
             return;
         }
-        if (qobject_cast<QFileDialog*>(modal) != nullptr || qobject_cast<QMessageBox*>(modal) != nullptr) {
+        const bool ownBox = realMessageBoxes_ && qobject_cast<QMessageBox*>(modal) != nullptr;
+        if (qobject_cast<QFileDialog*>(modal) != nullptr || (qobject_cast<QMessageBox*>(modal) != nullptr && !ownBox)) {
             ADD_FAILURE() << "a real " << Describe(*modal) << " opened: the test has no seam for it";
             CloseModal(*modal);
             return;
@@ -113,6 +116,7 @@ private:
     QPointer<QWidget> watched_;
     QElapsedTimer since_;
     int limitMs_;
+    const bool& realMessageBoxes_;
 };
 
 }  // namespace gui_test
@@ -142,7 +146,7 @@ protected:
         });
         SetEndProgramHandler([this] { ++programEnds; });
         qApp->installEventFilter(&activator_);
-        watchdog_.emplace(modalWatchdogSeconds);
+        watchdog_.emplace(modalWatchdogSeconds, realMessageBoxes_);
     }
 
     void TearDown() override
@@ -173,6 +177,15 @@ protected:
         QApplication::sendEvent(&window, &show);
     }
 
+    // From here on message boxes come up for real, and the test answers each
+    // itself: the window gives the keyboard to the box and gets it back, as
+    // on the desktop.
+    void ShowRealMessageBoxes()
+    {
+        ClearMsgBoxResponder();
+        realMessageBoxes_ = true;
+    }
+
     static std::string FocusName(const QWidget& window)
     {
         const QWidget* focus = window.focusWidget();
@@ -188,6 +201,7 @@ protected:
     int programEnds = 0;
 
 private:
+    bool realMessageBoxes_ = false;
     gui_test::ShownWindowActivator activator_;
     std::optional<gui_test::ModalWatchdog> watchdog_;
 };
