@@ -26,9 +26,10 @@ bool IsUserInput(QEvent::Type type)
 
 class StartKeeper : public QObject {
 public:
-    explicit StartKeeper(QLineEdit* box) : QObject(box), box_(box)
+    StartKeeper(QLineEdit* box, QWidget* keysFrom) : QObject(box), box_(box), keysFrom_(keysFrom)
     {
         box->installEventFilter(this);
+        if (keysFrom_ != nullptr) keysFrom_->installEventFilter(this);
         // Qt announces a change made by the user before the change itself.
         connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
         connect(box, &QLineEdit::textChanged, this, [this] {
@@ -44,6 +45,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == keysFrom_) return DeliverAsUserInput(keysFrom_, event);
         if (watched != box_) return false;
         if (event->type() == QEvent::FocusOut) {
             // A message box or a menu gives the focus back to the same place.
@@ -51,21 +53,27 @@ public:
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ToStart();
             return false;
         }
+        return DeliverAsUserInput(box_, event);
+    }
+
+private:
+    // Delivered here, so that the cursor moves it makes are known as the user's.
+    bool DeliverAsUserInput(QObject* target, QEvent* event)
+    {
         if (inUserInput_ || !IsUserInput(event->type())) return false;
-        // Delivered here, so that the cursor moves it makes are known as the user's.
         inUserInput_ = true;
-        static_cast<QObject*>(box_)->event(event);
+        target->event(event);
         inUserInput_ = false;
         return true;
     }
 
-private:
     void ToStart() { box_->setCursorPosition(0); }
 
     QLineEdit* box_;
+    QWidget* keysFrom_;
     bool edited_ = false;
     bool inUserInput_ = false;
 };
 }  // namespace
 
-void KeepStartShown(QLineEdit* box) { new StartKeeper(box); }
+void KeepStartShown(QLineEdit* box, QWidget* keysFrom) { new StartKeeper(box, keysFrom); }

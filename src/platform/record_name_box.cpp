@@ -1,9 +1,14 @@
 #include "platform/record_name_box.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+
+#include "platform/box_start.h"
 
 namespace {
 // The combo box reports a typed text that equals a list entry as activated
@@ -31,6 +36,16 @@ protected:
 private:
     bool finishing_ = false;
 };
+
+// The open list is drawn in its own font, so it is measured in it: at least
+// as wide as its longest name with room for the scroll bar.
+void FitListToNames(QComboBox* box)
+{
+    QAbstractItemView* list = box->view();
+    const int names = list->sizeHintForColumn(0);
+    const int frame = 2 * list->frameWidth();
+    list->setMinimumWidth(names + frame + list->verticalScrollBar()->sizeHint().width());
+}
 }  // namespace
 
 void MakeRecordNameBox(QComboBox* box)
@@ -39,6 +54,14 @@ void MakeRecordNameBox(QComboBox* box)
     box->setLineEdit(new NameEdit(box));
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // the typed text stays as typed
+    KeepStartShown(box->lineEdit(), box);
+    box->view()->setTextElideMode(Qt::ElideNone);
+    QAbstractItemModel* names = box->model();
+    const auto fit = [box] { FitListToNames(box); };
+    QObject::connect(names, &QAbstractItemModel::rowsInserted, box, fit);
+    QObject::connect(names, &QAbstractItemModel::rowsRemoved, box, fit);
+    QObject::connect(names, &QAbstractItemModel::modelReset, box, fit);
+    QObject::connect(names, &QAbstractItemModel::dataChanged, box, fit);
 }
 
 void OnNamePicked(QComboBox* box, QObject* context, std::function<void()> picked)

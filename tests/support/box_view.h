@@ -11,6 +11,9 @@ inline testing::AssertionResult ShowsStartOfText(QLineEdit& box)
 {
     QLineEdit unscrolled;
     unscrolled.setFont(box.font());
+    unscrolled.setFrame(box.hasFrame());
+    unscrolled.setTextMargins(box.textMargins());
+    unscrolled.setAlignment(box.alignment());
     unscrolled.resize(box.size());
     unscrolled.setText(box.text());
     unscrolled.setCursorPosition(0);
