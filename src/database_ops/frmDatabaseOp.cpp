@@ -251,6 +251,8 @@ void frmDatabaseOp::FormSettings()
         Label5->setText(shownName);
         SetFrames();
     }
+    // A long name takes the free width right of its frame, up to the margin.
+    WidenToText(Label5, Frame1, width() - Twips(240));
 }
 
 void frmDatabaseOp::ShowFramesOf(const QString& type)

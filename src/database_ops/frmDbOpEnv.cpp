@@ -296,6 +296,8 @@ void frmDbOpEnv::FormSettings()
         LoadFromWindow();
     }
     lblDescr[0]->setText("Area(m" + Sign(Model().SquaredSign, "\u00B2") + ")");
+    // A long name takes the free width right of its frame, up to the note beside it.
+    WidenToText(lblEnvName, fmEnvName, lblInfo->x() - Twips(120));
 }
 
 void frmDbOpEnv::LoadFromWindow()

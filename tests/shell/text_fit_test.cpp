@@ -386,9 +386,19 @@ TEST_F(TextFit, NamesAndFilledBoxesShowWholeOrFromTheirStart)
     Form<frmMain>();  // its loading names the database
     Model().DbOpMode = "ADD_R";
     Model().DbOpNewName = std::string(SixtyCharacters);
-    ShowAndLook(Form<frmDatabaseOp>(), "chemical confirmation", {"Label5"});
+    // The name's frame has free width to its right: the chemical dialog's
+    // name fits whole there; the environment dialog's frame stops short of the
+    // note beside it, and the rest of the name is shortened.
+    frmDatabaseOp& chemicalDialog = Form<frmDatabaseOp>();
+    ShowAndLook(chemicalDialog, "chemical confirmation", {"Label5", "Frame1"});
+    EXPECT_LE(chemicalDialog.Label5->fontMetrics().horizontalAdvance(SixtyCharacters),
+              chemicalDialog.Label5->contentsRect().width());
+    EXPECT_LE(chemicalDialog.Frame1->geometry().right(), chemicalDialog.width() - 16);
     Unload<frmDatabaseOp>();
-    ShowAndLook(Form<frmDbOpEnv>(), "environment confirmation", {"lblEnvName"});
+    frmDbOpEnv& environmentDialog = Form<frmDbOpEnv>();
+    ShowAndLook(environmentDialog, "environment confirmation", {"lblEnvName", "fmEnvName"});
+    EXPECT_GT(environmentDialog.fmEnvName->width(), 296) << "laid out 4440 twips wide";
+    EXPECT_LT(environmentDialog.fmEnvName->geometry().right(), environmentDialog.lblInfo->x());
     Unload<frmDbOpEnv>();
     Model().DbOpMode.clear();
     Model().DbOpNewName.clear();
