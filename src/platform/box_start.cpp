@@ -47,6 +47,8 @@ public:
     {
         if (watched == keysFrom_) return DeliverAsUserInput(keysFrom_, event);
         if (watched != box_) return false;
+        // A box being destroyed is no longer a line edit when it gives up the focus.
+        if (qobject_cast<QLineEdit*>(watched) == nullptr) return false;
         if (event->type() == QEvent::FocusOut) {
             // A message box or a menu gives the focus back to the same place.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
