@@ -361,14 +361,6 @@ void frmDatabaseOp::SetFrames_DEL()
     }
 }
 
-void frmDatabaseOp::Finish()
-{
-    RestoreInputTitleStrip(window_);
-    UnloadLater();
-    Model().DbOpMode.clear();
-    Model().DbOpNewName.clear();
-}
-
 void frmDatabaseOp::cmdDB_Canc_Click()
 {
     Model().DbOpMode.clear();

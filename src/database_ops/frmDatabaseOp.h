@@ -122,8 +122,6 @@ protected:
 private:
     void buildControls();
     void ShowFramesOf(const QString& type);
-    // Ends the operation: the chemical window's strip back, the protocol idle.
-    void Finish();
 
     ChemicalRecord record_;
     InputWindowLink window_;
