@@ -39,3 +39,10 @@ void ReportDuplicateName(std::string_view kind)
     MsgBox("This " + Kind(kind) + " Name is already in use.\r\nPlease enter a different name.", vbExclamation,
            "Duplicate " + Kind(kind) + " Name");
 }
+
+void ReportChangesInReplacedFile(std::string_view kind, const QString& path)
+{
+    MsgBox("Your changes went into a " + Kind(kind) + " Database file that another program has since replaced or " +
+               "removed:\r\n" + path.toStdString() + "\r\nThey are not in the current file. Your entries are kept.",
+           vbOKOnly + vbExclamation, Title(kind));
+}

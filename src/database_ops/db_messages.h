@@ -1,5 +1,5 @@
 // What the database dialogs and input windows say when the property database
-// fails them. Every failure says what failed and that nothing was changed.
+// fails them. Every failure says what failed and what became of the changes.
 #pragma once
 
 #include <QString>
@@ -13,3 +13,6 @@ void ReportDatabaseNotRead(std::string_view kind, const QString& reason);
 void ReportDatabaseNotChanged(std::string_view kind, const QString& reason);
 // Another record already has the name (ignoring case and surrounding blanks).
 void ReportDuplicateName(std::string_view kind);
+// The write was committed, but into a file that another program replaced or
+// removed meanwhile: the file at `path` now does not hold it.
+void ReportChangesInReplacedFile(std::string_view kind, const QString& path);

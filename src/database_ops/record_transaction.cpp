@@ -33,8 +33,13 @@ bool FindAgainOrAbandon(DataControl& cursor, std::string_view kind, const QStrin
 
 bool CommitOrAbandon(DataControl& cursor, std::string_view kind, bool written)
 {
-    if (!written || !cursor.CommitTrans()) {
-        return AbandonTransaction(cursor, kind, cursor.LastError());
+    if (written && cursor.CommitTrans()) {
+        return true;
     }
-    return true;
+    // Nothing to roll back there: the commit is done, in the wrong file.
+    if (written && cursor.CommittedToReplacedFile()) {
+        ReportChangesInReplacedFile(kind, cursor.DatabaseName());
+        return false;
+    }
+    return AbandonTransaction(cursor, kind, cursor.LastError());
 }

@@ -15,4 +15,5 @@ bool AbandonAsDuplicate(DataControl& cursor, std::string_view kind);
 // is gone, gives up the transaction with a message naming it.
 bool FindAgainOrAbandon(DataControl& cursor, std::string_view kind, const QString& name);
 // Commits when the writes succeeded, else (or when the commit fails) gives up.
+// A commit that went into a file replaced meanwhile is reported as such.
 bool CommitOrAbandon(DataControl& cursor, std::string_view kind, bool written);

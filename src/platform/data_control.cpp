@@ -168,6 +168,30 @@ bool DataControl::RowsAreOfOpenFile()
     return true;
 }
 
+// Whether the file may be written is asked anew before every write: its owner
+// may change that while the program runs. A connection opened read-only is
+// opened again for writing once the file may be written.
+bool DataControl::OpenForWriting()
+{
+    if (!Open()) {
+        return false;
+    }
+    if (!MayWriteFile(databaseName_)) {
+        return Fail(QStringLiteral("The database file \"%1\" is read-only.").arg(databaseName_));
+    }
+    if (readOnly_) {
+        Close();
+        return Open();
+    }
+    return true;
+}
+
+// Inside a transaction the file was judged writable when it began.
+bool DataControl::ReadyToWrite()
+{
+    return (inTransaction_ ? Open() : OpenForWriting()) && RowsAreOfOpenFile();
+}
+
 bool DataControl::ExecSimple(const QString& statement)
 {
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
@@ -531,7 +555,7 @@ bool DataControl::Update()
     if (mode_ == EditMode::None) {
         return Fail(QStringLiteral("No record is being added or changed."));
     }
-    if (!Open() || !RowsAreOfOpenFile()) {
+    if (!ReadyToWrite()) {
         return false;
     }
     QStringList names;
@@ -587,7 +611,7 @@ bool DataControl::Delete()
     if (!HasCurrentRecord()) {
         return Fail(QStringLiteral("There is no current record to delete."));
     }
-    if (!Open() || !RowsAreOfOpenFile()) {
+    if (!ReadyToWrite()) {
         return false;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
@@ -607,11 +631,8 @@ bool DataControl::BeginTrans()
     if (inTransaction_) {
         return Fail(QStringLiteral("A transaction is already open."));
     }
-    if (!Open()) {
+    if (!OpenForWriting()) {
         return false;
-    }
-    if (readOnly_) {
-        return Fail(QStringLiteral("The database file \"%1\" is read-only.").arg(databaseName_));
     }
     // IMMEDIATE: take the write lock now, not at the first write, so that
     // nobody changes the table between our search and our write.
@@ -624,6 +645,7 @@ bool DataControl::BeginTrans()
 
 bool DataControl::CommitTrans()
 {
+    committedToReplacedFile_ = false;
     if (!inTransaction_) {
         return Fail(QStringLiteral("No transaction is open."));
     }
@@ -639,6 +661,20 @@ bool DataControl::CommitTrans()
         return Fail(QStringLiteral("The changes could not be saved: %1").arg(lastError_));
     }
     inTransaction_ = false;
+    // COMMIT may have waited for another program's read lock, and the file
+    // may have been replaced during that wait: the changes are then in the
+    // old file only. Nothing of that file is kept for a later read or write.
+    if (IdentityOf(databaseName_) != openedIdentity_) {
+        committedToReplacedFile_ = true;
+        Close();
+        rows_.clear();
+        rowsFrom_.reset();
+        position_ = 0;
+        return Fail(QStringLiteral("The database file \"%1\" was replaced or removed by another program while the "
+                                   "changes were being saved: they went into the file that was there and are not in "
+                                   "the file there now.")
+                        .arg(databaseName_));
+    }
     return true;
 }
 

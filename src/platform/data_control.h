@@ -11,7 +11,9 @@
 // Every operation that opens the file (Refresh, the writes, BeginTrans)
 // first checks that its path still names the file the connection is open on:
 // another file renamed over it is opened anew, a removed one is reported, and
-// records read from the old file are never written into the new one.
+// records read from the old file are never written into the new one. A
+// commit checks it again once done. Whether the file may be written is asked
+// at the start of every write, not once when it is opened.
 //
 // Nothing is ever thrown: every operation that can fail returns false and
 // leaves its reason in LastError(). Table and field names are only ever
@@ -119,12 +121,18 @@ public:
     // BeginTrans takes the file's write lock at once, so that a search and the
     // writes that follow it see one state of the table; it fails on a file
     // locked by another program or marked read-only. A failed CommitTrans
-    // leaves the transaction open: Rollback then. Rollback also re-reads the
-    // table. Without BeginTrans every Update/Delete is its own transaction.
+    // leaves the transaction open (Rollback then), unless it committed into
+    // a replaced file (below). Rollback also re-reads the table. Without
+    // BeginTrans every Update/Delete is its own transaction.
     bool BeginTrans();
     bool CommitTrans();
     bool Rollback();
     bool InTransaction() const { return inTransaction_; }
+    // After a failed CommitTrans: the commit went through, but into a file
+    // that another program had meanwhile replaced or removed, so the changes
+    // are not in the file at the path now. No transaction is left open and the
+    // cursor holds no records; the next Refresh reads the current file.
+    bool CommittedToReplacedFile() const { return committedToReplacedFile_; }
 
     QString LastError() const { return lastError_; }
 
@@ -138,7 +146,9 @@ private:
 
     bool Open();
     void Close();
+    bool OpenForWriting();
     bool RowsAreOfOpenFile();
+    bool ReadyToWrite();
     bool Fail(const QString& message) const;
     bool ReadTable();
     bool ReadDataVersion(qint64& version) const;
@@ -156,7 +166,7 @@ private:
     QString openedFile_;     // the file the connection is open on
     FileIdentity openedIdentity_;            // and which file that path named then
     std::optional<FileIdentity> rowsFrom_;   // the file the names and fields were read from
-    bool readOnly_ = false;  // its owner marked it read-only
+    bool readOnly_ = false;  // the connection was opened read-only
     QString tableName_;      // the table's name as the file spells it
     QStringList fieldNames_;
     std::vector<QString> foldedFieldNames_;
@@ -170,5 +180,6 @@ private:
     std::vector<bool> touched_;
 
     bool inTransaction_ = false;
+    bool committedToReplacedFile_ = false;
     mutable QString lastError_;
 };

@@ -1,23 +1,27 @@
 // Failures inside the write transaction of Add, Change and Delete, on both
 // tables: the record removed or the name taken by another program after the
-// window's search, the write itself refused, and a commit that cannot finish
-// because another program is reading. Each time the table stays as the other
-// program left it, the message says nothing was changed, the entries stay,
-// the file's lock is given back and a later Save goes through.
+// window's search, the write itself refused, a commit that cannot finish
+// because another program is reading, and one that finishes only once the
+// reader has replaced the file. Each time the table stays as the other
+// program left it, the message says what became of the changes, the entries
+// stay, the file's lock is given back and a later Save goes through.
+#include <QFile>
 #include <QLineEdit>
 #include <QSqlRecord>
+#include <optional>
 
 #include "database_ops/frmDbOpEnv.h"
 #include "db_test.h"
 #include "environment_input/env_test_support.h"
 #include "other_program.h"
+#include "support/replaced_while_commit_waits.h"
 
 namespace {
 using chem_fixture::Type1;
 using chem_fixture::Type2;
 
 enum class Operation { Add, Change, Delete };
-enum class Fault { GoneOrTaken, WriteRefused, CommitBlocked };
+enum class Fault { GoneOrTaken, WriteRefused, CommitBlocked, FileReplacedDuringCommit };
 
 struct FailureCase {
     Operation operation;
@@ -30,15 +34,19 @@ const FailureCase Cases[] = {
     {Operation::Change, Fault::WriteRefused},   {Operation::Change, Fault::CommitBlocked},
     {Operation::Delete, Fault::GoneOrTaken},    {Operation::Delete, Fault::WriteRefused},
     {Operation::Delete, Fault::CommitBlocked},
+    {Operation::Add, Fault::FileReplacedDuringCommit},
+    {Operation::Change, Fault::FileReplacedDuringCommit},
+    {Operation::Delete, Fault::FileReplacedDuringCommit},
 };
 
 std::string Describe(const FailureCase& c)
 {
     const char* operation = c.operation == Operation::Add ? "Add" : c.operation == Operation::Change ? "Change" : "Delete";
-    const char* fault = c.fault == Fault::WriteRefused    ? "the write refused"
-                        : c.fault == Fault::CommitBlocked ? "the commit blocked by a reader"
-                        : c.operation == Operation::Add   ? "the name taken meanwhile"
-                                                          : "the record removed meanwhile";
+    const char* fault = c.fault == Fault::WriteRefused               ? "the write refused"
+                        : c.fault == Fault::CommitBlocked            ? "the commit blocked by a reader"
+                        : c.fault == Fault::FileReplacedDuringCommit ? "the file replaced while the commit waits"
+                        : c.operation == Operation::Add              ? "the name taken meanwhile"
+                                                                     : "the record removed meanwhile";
     return std::string(operation) + ", " + fault;
 }
 
@@ -47,7 +55,8 @@ const QString Stored = QStringLiteral("Mine");
 const QString Added = QStringLiteral("Newone");
 
 // What the other program does while the confirmation dialog is open.
-void Interfere(OtherProgram& other, const FailureCase& c, const QString& table, const QString& nameField)
+void Interfere(OtherProgram& other, const FailureCase& c, const QString& table, const QString& nameField,
+               const QString& path, std::optional<ReplacedWhileCommitWaits>& restore)
 {
     switch (c.fault) {
     case Fault::GoneOrTaken:
@@ -75,12 +84,21 @@ void Interfere(OtherProgram& other, const FailureCase& c, const QString& table, 
         EXPECT_TRUE(other.Exec(QStringLiteral("BEGIN"))) << other.Error();
         EXPECT_TRUE(other.Exec(QStringLiteral("SELECT count(*) FROM %1").arg(table))) << other.Error();
         break;
+    case Fault::FileReplacedDuringCommit: {
+        // A backup of the file as it is now, restored once the commit waits.
+        const QString backup = path + QStringLiteral(".backup");
+        EXPECT_TRUE(QFile::copy(path, backup));
+        restore.emplace(path, backup);
+        break;
+    }
     }
 }
 
 // The other program stops; every step is a write it makes without waiting,
-// so each succeeds only once the window has given the lock back.
-void StopInterfering(OtherProgram& other, const FailureCase& c, const QString& table, const QString& nameField)
+// so each succeeds only once the window has given the lock back. Its last
+// write goes to the file now at the path, on a connection of its own.
+void StopInterfering(OtherProgram& other, const FailureCase& c, const QString& table, const QString& nameField,
+                     const QString& path)
 {
     if (c.fault == Fault::CommitBlocked) {
         EXPECT_TRUE(other.Exec(QStringLiteral("ROLLBACK"))) << other.Error();
@@ -88,9 +106,10 @@ void StopInterfering(OtherProgram& other, const FailureCase& c, const QString& t
     if (c.fault == Fault::WriteRefused) {
         EXPECT_TRUE(other.Exec(QStringLiteral("DROP TRIGGER refuse"))) << other.Error();
     }
-    EXPECT_TRUE(other.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('Written by another program')")
-                               .arg(table, nameField)))
-        << other.Error();
+    OtherProgram writer(path);
+    EXPECT_TRUE(writer.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('Written by another program')")
+                                .arg(table, nameField)))
+        << writer.Error();
 }
 
 // The one message of the failure.
@@ -102,6 +121,11 @@ void ExpectReported(const std::vector<MsgBoxCall>& boxes, const FailureCase& c, 
         return;
     }
     EXPECT_EQ(boxes[0].title, kind + " Database");
+    if (c.fault == Fault::FileReplacedDuringCommit) {
+        EXPECT_NE(boxes[0].prompt.find("has since replaced"), std::string::npos) << boxes[0].prompt;
+        EXPECT_NE(boxes[0].prompt.find("not in the current file"), std::string::npos) << boxes[0].prompt;
+        return;
+    }
     EXPECT_NE(boxes[0].prompt.find("Nothing was changed"), std::string::npos) << boxes[0].prompt;
     if (c.fault == Fault::CommitBlocked) {
         EXPECT_NE(boxes[0].prompt.find("could not be saved"), std::string::npos) << "not the commit: " << boxes[0].prompt;
@@ -128,9 +152,10 @@ TEST_F(ChemicalTransactionFailures, LeaveTheTableAsTheOtherProgramLeftItAndTheLo
         const QString molarMass = w.Text1->text();
 
         OtherProgram other(table->path());
+        std::optional<ReplacedWhileCommitWaits> restore;
         std::vector<QStringList> expected;
         auto confirm = [&](frmDatabaseOp& d) {
-            Interfere(other, c, QStringLiteral("Chemicals"), QStringLiteral("ChemName"));
+            Interfere(other, c, QStringLiteral("Chemicals"), QStringLiteral("ChemName"), table->path(), restore);
             expected = table->Dump();
             answers.push_back(vbOK);
             d.cmdDB_OK->click();
@@ -143,12 +168,14 @@ TEST_F(ChemicalTransactionFailures, LeaveTheTableAsTheOtherProgramLeftItAndTheLo
         }
 
         ExpectReported(boxes, c, "Chemical");
+        EXPECT_EQ(restore.has_value(), restore && restore->Replaced()) << "the commit never waited";
+        restore.reset();
         EXPECT_EQ(table->Dump(), expected);
         EXPECT_EQ(w.cboChemName->currentText(), name) << "no reload";
         EXPECT_EQ(w.Text1->text(), molarMass);
         EXPECT_EQ(Model().DbOpMode, "");
         EXPECT_FALSE(StripGrey(w.lblTitle));
-        StopInterfering(other, c, QStringLiteral("Chemicals"), QStringLiteral("ChemName"));
+        StopInterfering(other, c, QStringLiteral("Chemicals"), QStringLiteral("ChemName"), table->path());
 
         w.cboChemName->setEditText(QStringLiteral("Saved later"));
         InConfirmation(w.cmdSave, [](frmDatabaseOp& d) {
@@ -158,6 +185,53 @@ TEST_F(ChemicalTransactionFailures, LeaveTheTableAsTheOtherProgramLeftItAndTheLo
         EXPECT_FALSE(table->Record(QStringLiteral("Saved later")).empty());
         EXPECT_EQ(boxes.size(), 1u) << "the later Save says nothing";
         Unload<frmChemProp>();
+    }
+}
+
+// The file's owner marks it read-only, or writable again, while the window
+// holds it open: each Save goes by what the file allows at that moment.
+TEST_F(ChemicalTransactionFailures, EachSaveGoesByTheFilesWritePermissionAtThatMoment)
+{
+    UseTable({Type1("Benzene")});
+    const auto setWritable = [&](bool writable) {
+        const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        ASSERT_TRUE(QFile::setPermissions(table->path(), writable ? read | QFileDevice::WriteOwner : read));
+    };
+    setWritable(false);
+    frmChemProp& w = ShownWindow();
+    const struct {
+        const char* what;
+        bool writable;
+        const char* name;
+    } steps[] = {
+        {"read-only when the window opened", false, "First"},
+        {"made writable since", true, "First"},
+        {"made read-only again", false, "Second"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        setWritable(step.writable);
+        w.cboChemName->setEditText(QString::fromLatin1(step.name));
+        w.Text1->setText(QStringLiteral("55"));
+        const auto before = table->Dump();
+        boxes.clear();
+        InConfirmation(w.cmdSave, [&](frmDatabaseOp& d) {
+            EXPECT_EQ(Model().DbOpMode, "ADD");
+            if (!step.writable) {
+                answers.push_back(vbOK);
+            }
+            d.cmdDB_OK->click();
+        });
+        EXPECT_EQ(table->Record(QString::fromLatin1(step.name)).empty(), !step.writable);
+        if (step.writable) {
+            EXPECT_TRUE(boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Chemical Database");
+        EXPECT_NE(boxes[0].prompt.find("read-only"), std::string::npos) << boxes[0].prompt;
+        EXPECT_EQ(table->Dump(), before);
+        EXPECT_EQ(w.cboChemName->currentText(), QString::fromLatin1(step.name)) << "the entries are kept";
     }
 }
 
@@ -203,9 +277,10 @@ TEST_F(EnvironmentTransactionFailures, LeaveTheTableAsTheOtherProgramLeftItAndTh
         const QString depth = window.txtDepth[1]->text();
 
         OtherProgram other(dbPath);
+        std::optional<ReplacedWhileCommitWaits> restore;
         std::vector<std::string> expected;
         auto confirm = [&] {
-            Interfere(other, c, QStringLiteral("Environment"), QStringLiteral("EnvName"));
+            Interfere(other, c, QStringLiteral("Environment"), QStringLiteral("EnvName"), dbPath, restore);
             expected = SqlFile(dbPath).Dump();
             answers.push_back(vbOK);
             Form<frmDbOpEnv>().cmdDB_OK->click();
@@ -227,12 +302,14 @@ TEST_F(EnvironmentTransactionFailures, LeaveTheTableAsTheOtherProgramLeftItAndTh
         }
 
         ExpectReported(boxes, c, "Environment");
+        EXPECT_EQ(restore.has_value(), restore && restore->Replaced()) << "the commit never waited";
+        restore.reset();
         EXPECT_EQ(SqlFile(dbPath).Dump(), expected);
         EXPECT_EQ(window.cboEnvName->currentText(), name) << "no reload";
         EXPECT_EQ(window.txtDepth[1]->text(), depth);
         EXPECT_EQ(Model().DbOpMode, "");
         EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
-        StopInterfering(other, c, QStringLiteral("Environment"), QStringLiteral("EnvName"));
+        StopInterfering(other, c, QStringLiteral("Environment"), QStringLiteral("EnvName"), dbPath);
 
         window.cboEnvName->setEditText(QStringLiteral("Saved later"));
         WhenModalOpens([] {

@@ -16,6 +16,7 @@
 #include "database_fixture.h"
 #include "platform/data_control.h"
 #include "platform/file_access.h"
+#include "support/replaced_while_commit_waits.h"
 
 namespace {
 
@@ -551,6 +552,44 @@ TEST_F(DataControlTest, AFileReplacedUnderneathIsReadAndWrittenAnew)
     EXPECT_EQ(Dump("Chemicals"), before);
 }
 
+// A backup restore while another program reads: our COMMIT waits for the
+// reader's lock, and the restore renames its file over ours meanwhile.
+TEST_F(DataControlTest, ACommitThatWentIntoAFileReplacedWhileItWaitedIsNoSuccess)
+{
+    const auto before = Dump("Chemicals");
+    const QString replacement = folder.filePath(QStringLiteral("restored.db"));
+    ASSERT_TRUE(QFile::copy(path, replacement));
+    const QString earlier = folder.filePath(QStringLiteral("earlier.db"));  // the replaced file, kept to look into
+    ASSERT_EQ(link(path.toUtf8().constData(), earlier.toUtf8().constData()), 0);
+
+    auto control = Bound();
+    ASSERT_TRUE(control->BeginTrans()) << control->LastError().toStdString();
+    ASSERT_TRUE(control->Refresh());
+    ASSERT_TRUE(control->Delete()) << control->LastError().toStdString();
+    {
+        ReplacedWhileCommitWaits restore(path, replacement);
+        EXPECT_FALSE(control->CommitTrans());
+        ASSERT_TRUE(restore.Replaced()) << "the commit never waited for the reader";
+    }
+    EXPECT_TRUE(control->CommittedToReplacedFile());
+    EXPECT_TRUE(control->LastError().contains(QLatin1String("replaced"))) << control->LastError().toStdString();
+    EXPECT_FALSE(control->InTransaction()) << "nothing is left to roll back";
+    EXPECT_EQ(control->RecordCount(), 0) << "nothing of the replaced file is offered";
+    EXPECT_EQ(Dump("Chemicals"), before) << "the file at the path is as the restore left it";
+    path = earlier;
+    EXPECT_EQ(Dump("Chemicals").size(), 2u) << "the delete went into the replaced file";
+    path = folder.filePath(QStringLiteral("Kesmodata.db"));
+
+    // The current file is read and written from then on.
+    ASSERT_TRUE(control->Refresh()) << control->LastError().toStdString();
+    EXPECT_EQ(control->RecordCount(), 3);
+    ASSERT_TRUE(control->BeginTrans()) << control->LastError().toStdString();
+    ASSERT_TRUE(control->Delete()) << control->LastError().toStdString();
+    ASSERT_TRUE(control->CommitTrans()) << control->LastError().toStdString();
+    EXPECT_FALSE(control->CommittedToReplacedFile());
+    EXPECT_EQ(Dump("Chemicals").size(), 2u);
+}
+
 TEST_F(DataControlTest, AFileRemovedUnderneathIsReportedGoneAndNeverCreated)
 {
     const QString spare = folder.filePath(QStringLiteral("spare.db"));
@@ -633,6 +672,97 @@ TEST_F(DataControlTest, WritePermissionIsTheSystemsJudgementForThisUser)
         }
         EXPECT_EQ(WEXITSTATUS(status) == 1, c.mayWrite) << c.who;
     }
+}
+
+// The owner may mark the file read-only, or writable again, while the
+// program holds it open. Each step that goes wrong is named.
+std::string FollowsWritePermission(const QString& path)
+{
+    const auto setWritable = [&](bool writable) {
+        return ::chmod(path.toUtf8().constData(), writable ? 0644 : 0444) == 0;
+    };
+    const auto because = [](const char* what, const DataControl& control) {
+        return std::string(what) + ": " + control.LastError().toStdString();
+    };
+    DataControl control;
+    control.SetDatabaseName(path);
+    control.SetRecordSource(QStringLiteral("Chemicals"));
+    if (!setWritable(false) || !control.Refresh()) {
+        return because("a read-only file not read", control);
+    }
+    if (control.BeginTrans()) {
+        return "a read-only file opened for writing";
+    }
+    if (!setWritable(true) || !control.BeginTrans() || !control.Delete() || !control.CommitTrans()) {
+        return because("a file made writable not written", control);
+    }
+    if (!setWritable(false)) {
+        return "no chmod";
+    }
+    if (control.BeginTrans()) {
+        return "a file made read-only opened for writing";
+    }
+    if (control.Delete()) {
+        return "a record deleted from a file made read-only";
+    }
+    if (control.AddNew() && control.SetField(0, QStringLiteral("New")) && control.Update()) {
+        return "a record added to a file made read-only";
+    }
+    control.CancelUpdate();
+    if (!setWritable(true) || !control.Delete()) {
+        return because("a record not deleted once the file is writable again", control);
+    }
+    return {};
+}
+
+TEST_F(DataControlTest, WritePermissionChangedWhileTheFileIsOpenCountsAtTheNextWrite)
+{
+    // Kept for an ordinary user below, before this user's steps change the file.
+    const QString owned = folder.filePath(QStringLiteral("owned.db"));
+    ASSERT_TRUE(QFile::copy(path, owned));
+
+    EXPECT_EQ(FollowsWritePermission(path), "");
+    EXPECT_EQ(Dump("Chemicals").size(), 1u) << "exactly the two deletes went through";
+
+    // An administrator writes a file with a write bit whatever the bits say
+    // of him; an ordinary user, its owner here, is judged by them alone.
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "taking another user's identity needs an administrator";
+    }
+    constexpr uid_t kOwner = 4711;
+    constexpr gid_t kGroup = 4712;
+    ASSERT_EQ(chown(owned.toUtf8().constData(), kOwner, kGroup), 0);
+    ASSERT_EQ(chown(folder.path().toUtf8().constData(), kOwner, kGroup), 0);  // room for SQLite's journal
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        const gid_t groups[] = {kGroup};
+        if (setgroups(1, groups) != 0 || setegid(kGroup) != 0 || seteuid(kOwner) != 0) {
+            _exit(2);
+        }
+        const std::string fault = FollowsWritePermission(owned);
+        _exit(write(report[1], fault.data(), fault.size()) == ssize_t(fault.size()) ? 0 : 3);
+    }
+    ::close(report[1]);
+    std::string fault;
+    char chunk[256];
+    for (ssize_t got = 0; (got = read(report[0], chunk, sizeof chunk)) > 0;) {
+        fault.append(chunk, size_t(got));
+    }
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) {
+        GTEST_SKIP() << "this system does not let a process take another identity";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(fault, "") << "as the file's owner";
+    path = owned;
+    EXPECT_EQ(Dump("Chemicals").size(), 1u) << "as the file's owner";
 }
 
 TEST_F(DataControlTest, EachControlHasItsOwnConnectionAndGivesItBack)
