@@ -9,8 +9,10 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
-#include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/print_job.h"
+#include "platform/printer.h"
+#include "platform/text_pages.h"
 
 namespace {
 PdfFileResponder& responder()
@@ -38,14 +40,6 @@ QString& LastPdfFolder()
 }
 
 const char* const PdfDialogTitle = "Print to PDF File";
-
-void ReportUnopened(const QPrinter& printer)
-{
-    const QString what = printer.outputFormat() == QPrinter::PdfFormat
-                             ? QStringLiteral("The PDF file \"%1\" could not be written.").arg(printer.outputFileName())
-                             : QStringLiteral("The printer \"%1\" could not be opened.").arg(printer.printerName());
-    MsgBox((what + QStringLiteral(" Nothing was printed.")).toStdString(), vbOKOnly | vbExclamation, "Print");
-}
 }  // namespace
 
 void SetPdfFileResponder(PdfFileResponder r) { responder() = std::move(r); }
@@ -104,26 +98,14 @@ PrintOutcome ChoosePrintTarget(QPrinter& printer, QWidget* parent, const QString
 PrintOutcome PrintDocument(const QTextDocument& document, const QTextDocumentFragment& selection,
                            QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (ChoosePrintTarget(printer, parent) == PrintOutcome::Cancelled) {
-        return PrintOutcome::Cancelled;
+    QTextDocument part;
+    if (!selection.isEmpty()) {
+        part.setDefaultFont(document.defaultFont());
+        QTextCursor(&part).insertFragment(selection);
     }
-    {
-        HourglassGuard hourglass;
-        if (selection.isEmpty()) {
-            document.print(&printer);
-        } else {
-            QTextDocument part;
-            part.setDefaultFont(document.defaultFont());
-            QTextCursor(&part).insertFragment(selection);
-            part.print(&printer);
-        }
-    }
-    // The document prints nothing when its painter cannot begin; the printer
-    // keeps the error.
-    if (printer.printerState() == QPrinter::Error) {
-        ReportUnopened(printer);
-        return PrintOutcome::Failed;
-    }
-    return PrintOutcome::Printed;
+    const QTextDocument& printed = selection.isEmpty() ? document : part;
+    return PrintJob(QStringLiteral("Kesmo.pdf"), [&printed] {
+        PrintTextPages(ThePrinter(), printed);
+        return true;
+    }, parent);
 }

@@ -24,9 +24,10 @@ PrintOutcome ChoosePrintTarget(QPrinter& printer, QWidget* parent = nullptr,
 // user names none.
 QString AskPdfFileName(QWidget* parent, const QString& proposedPdfName);
 
-// Prints the selection, or the whole document when nothing is selected, with
-// the hourglass pointer while it prints. A printer or file that cannot be
-// opened is reported in a message box and gives Failed.
+// Prints the selection, or the whole document when nothing is selected, as a
+// print job (see PrintJob): a PDF file is replaced only once it is complete,
+// and a printer or file that cannot be used, or a job the printer does not
+// accept, is reported in a message box and gives Failed.
 PrintOutcome PrintDocument(const QTextDocument& document, const QTextDocumentFragment& selection,
                            QWidget* parent = nullptr);
 

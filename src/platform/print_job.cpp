@@ -1,5 +1,6 @@
 #include "platform/print_job.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -7,19 +8,90 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <memory>
 
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 
 namespace {
+QPrinter*& PrinterOverride()
+{
+    static QPrinter* given = nullptr;
+    return given;
+}
+
 void ReportUnopened(const QString& what)
 {
     MsgBox((what + QStringLiteral(" Nothing was printed.")).toStdString(), vbOKOnly | vbExclamation, "Print");
 }
 
+void ReportRefused(const QPrinter& system)
+{
+    MsgBox(QStringLiteral("The print job on the printer \"%1\" failed: the printer or its print system did not "
+                          "accept the document, so it may not print, or not in full.")
+               .arg(system.printerName())
+               .toStdString(),
+           vbOKOnly | vbExclamation, "Print");
+}
+
+// Where the printer shows a job it gave up between its calls.
+bool InError(const QPrinter& system)
+{
+    const QPrinter::PrinterState state = system.printerState();
+    return state == QPrinter::Error || state == QPrinter::Aborted;
+}
+
+// A PDF file: made in memory, written aside and put in place only once every
+// byte is on the disk, so a job that fails (a full disk, a folder that cannot
+// be written) keeps the earlier file. QSaveFile alone does not do: it lets a
+// short write pass, and commits a file whose last buffer could not be written.
+PrintOutcome PrintToPdfFile(const QString& fileName, const std::function<bool()>& printPages)
+{
+    HourglassGuard hourglass;
+    QSaveFile file(fileName);
+    const auto unwritable = [&] {
+        const QString reason = file.error() != QFileDevice::NoError ? QStringLiteral(" (%1)").arg(file.errorString())
+                                                                   : QString();
+        file.cancelWriting();
+        hourglass.release();
+        ReportUnopened(QStringLiteral("The PDF file \"%1\" could not be written%2; a file of that name from "
+                                      "before is left as it was.")
+                           .arg(fileName, reason));
+        return PrintOutcome::Failed;
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return unwritable();
+    }
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&document);
+        pdf.setResolution(1200);
+        pdf.setPageLayout(PdfPageLayout());
+        pdf.setCreator(QStringLiteral("Kesmo"));
+        if (!ThePrinter().Begin(pdf)) {
+            return unwritable();
+        }
+        const bool printed = printPages();
+        const bool ended = ThePrinter().EndDoc();
+        if (!printed) {
+            file.cancelWriting();
+            return PrintOutcome::NothingPrinted;
+        }
+        if (!ended) {
+            return unwritable();
+        }
+    }
+    const QByteArray& bytes = document.data();
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        return unwritable();
+    }
+    return PrintOutcome::Printed;
+}
 }  // namespace
+
+void SetPrinterOverride(QPrinter* printer) { PrinterOverride() = printer; }
+void ClearPrinterOverride() { PrinterOverride() = nullptr; }
 
 QPageLayout PdfPageLayout()
 {
@@ -34,7 +106,8 @@ PrintOutcome PrintOnPrinter(QPrinter& system, const std::function<bool()>& print
 {
     HourglassGuard hourglass;
     Printer& printer = ThePrinter();
-    if (!printer.Begin(system)) {
+    if (!printer.Begin(system) || InError(system)) {
+        printer.EndDoc();
         hourglass.release();
         ReportUnopened(QStringLiteral("The printer \"%1\" could not be opened.").arg(system.printerName()));
         return PrintOutcome::Failed;
@@ -44,15 +117,13 @@ PrintOutcome PrintOnPrinter(QPrinter& system, const std::function<bool()>& print
         printer.EndDoc();
         return PrintOutcome::NothingPrinted;
     }
-    // The job is only printed once the printer took it whole.
+    // The job is only printed once the printer took it whole: every page,
+    // and the end, which hands it to the print system.
+    const bool refusedOnTheWay = InError(system);
     const bool ended = printer.EndDoc();
-    if (!ended || system.printerState() == QPrinter::Error) {
+    if (refusedOnTheWay || !ended || InError(system)) {
         hourglass.release();
-        MsgBox(QStringLiteral("The print job on the printer \"%1\" failed at its end: the printer or its spooler did "
-                              "not take the document, so it may not print.")
-                   .arg(system.printerName())
-                   .toStdString(),
-               vbOKOnly | vbExclamation, "Print");
+        ReportRefused(system);
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;
@@ -60,51 +131,16 @@ PrintOutcome PrintOnPrinter(QPrinter& system, const std::function<bool()>& print
 
 PrintOutcome PrintJob(const QString& proposedPdfName, const std::function<bool()>& printPages, QWidget* parent)
 {
+    if (QPrinter* given = PrinterOverride()) {
+        return PrintOnPrinter(*given, printPages);
+    }
     QPrinter system(QPrinter::HighResolution);
     const PrintOutcome chosen = ChoosePrintTarget(system, parent, proposedPdfName);
     if (chosen != PrintOutcome::Printed) {
         return chosen;
     }
-    HourglassGuard hourglass;
-
-    if (system.outputFormat() != QPrinter::PdfFormat) {
-        hourglass.release();
-        return PrintOnPrinter(system, printPages);
+    if (system.outputFormat() == QPrinter::PdfFormat) {
+        return PrintToPdfFile(system.outputFileName(), printPages);
     }
-
-    // A PDF file: written aside and put in place once complete.
-    const QString fileName = system.outputFileName();
-    QSaveFile file(fileName);
-    const auto unwritable = [&] {
-        hourglass.release();
-        ReportUnopened(QStringLiteral("The PDF file \"%1\" could not be written.").arg(fileName));
-        return PrintOutcome::Failed;
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return unwritable();
-    }
-    bool printed = false;
-    {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(1200);
-        pdf.setPageLayout(PdfPageLayout());
-        pdf.setCreator(QStringLiteral("Kesmo"));
-        if (!ThePrinter().Begin(pdf)) {
-            file.cancelWriting();
-            return unwritable();
-        }
-        printed = printPages();
-        if (!ThePrinter().EndDoc() && printed) {
-            file.cancelWriting();
-            return unwritable();
-        }
-    }
-    if (!printed) {
-        file.cancelWriting();
-        return PrintOutcome::NothingPrinted;
-    }
-    if (!file.commit()) {
-        return unwritable();
-    }
-    return PrintOutcome::Printed;
+    return PrintOnPrinter(system, printPages);
 }

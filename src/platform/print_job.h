@@ -21,8 +21,16 @@ class QWidget;
 PrintOutcome PrintJob(const QString& proposedPdfName, const std::function<bool()>& printPages,
                       QWidget* parent = nullptr);
 
-// The part of PrintJob on a printer of the system's, chosen already.
+// The part of PrintJob on a printer of the system's, chosen already. A job
+// the printer or its print system does not accept (at its start, at a page or
+// at its end, as far as the printer lets it be seen) is reported and Failed.
 PrintOutcome PrintOnPrinter(QPrinter& system, const std::function<bool()>& printPages);
+
+// While a printer is set here, print jobs go to it instead of the system's
+// printer or a PDF file (tests hand in a printer that refuses the job). The
+// printer stays the caller's.
+void SetPrinterOverride(QPrinter* printer);
+void ClearPrinterOverride();
 
 // The paper of a PDF document: the size of the user's locale, with a margin
 // that keeps a full-width report line on A4.

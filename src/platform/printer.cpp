@@ -39,6 +39,7 @@ bool Printer::Begin(QPagedPaintDevice& device)
     x_ = 0;
     y_ = 0;
     page_ = 1;
+    pageRefused_ = false;
     printed_.clear();
     return true;
 }
@@ -56,14 +57,14 @@ QSizeF Printer::PageSizeTwips() const
             device_->height() * TwipsPerInch / device_->logicalDpiY()};
 }
 
-void Printer::NewPage()
+bool Printer::NewPage()
 {
-    if (device_ != nullptr) {
-        device_->newPage();
-    }
+    const bool started = device_ == nullptr || device_->newPage();
+    pageRefused_ = pageRefused_ || !started;
     ++page_;
     x_ = 0;
     y_ = 0;
+    return started;
 }
 
 bool Printer::EndDoc()
@@ -71,7 +72,9 @@ bool Printer::EndDoc()
     const bool ended = painter_ == nullptr || painter_->end();
     painter_.reset();
     device_ = nullptr;
-    return ended;
+    const bool whole = ended && !pageRefused_;
+    pageRefused_ = false;
+    return whole;
 }
 
 Printer& ThePrinter()

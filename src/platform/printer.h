@@ -34,10 +34,12 @@ public:
     // The printable area in twips.
     QSizeF PageSizeTwips() const;
     // Starts the next page; the print position goes to its top-left corner.
-    void NewPage();
+    // False when the device refused the page; the job is then failed, and
+    // EndDoc says so.
+    bool NewPage();
     // Ends the document: the file is complete, the job goes to the printer.
     // False when the device failed at the end (a file not completed, a job
-    // the spooler refused).
+    // the spooler refused) or refused a page on the way.
     bool EndDoc();
     QString LastError() const { return lastError_; }
 
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     QPagedPaintDevice* device_ = nullptr;
     QString lastError_;
+    bool pageRefused_ = false;
 
     QStringList families_;
     double points_ = 10;

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include "platform/pdf_text.h"
 #include "platform/rtf_reader.h"
 #include "support/model_gui_test.h"
+#include "support/refusing_printer.h"
 
 namespace {
 
@@ -84,6 +86,22 @@ TEST_F(CalcsWindow, PrintWithASelectionPrintsOnlyTheSelection)
     EXPECT_TRUE(printed.contains("second"));
     EXPECT_FALSE(printed.contains("Fugacity"));
     EXPECT_FALSE(printed.contains("Distance"));
+}
+
+TEST_F(CalcsWindow, APrinterThatDoesNotAcceptTheJobIsReported)
+{
+    frmCalcs& calcs = Form<frmCalcs>();
+    RefusingPrinter printer(RefusedAt::End, RefusedBy::Result);
+    PrinterOverrideScope printingOn(printer);
+    answers.push_back(vbOK);
+    calcs.cmdPrint->click();
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].prompt.find("\"Office\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("did not accept"), std::string::npos) << boxes[0].prompt;
+    // The whole document went to the printer before it refused.
+    EXPECT_GT(printer.PagesStarted(), 1);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace

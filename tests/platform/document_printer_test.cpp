@@ -1,11 +1,17 @@
 #include "platform/document_printer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/msgbox.h"
@@ -99,6 +105,59 @@ TEST_F(DocumentPrinter, FileThatCannotBeWrittenIsReported)
     EXPECT_EQ(PrintDocument(document, QTextDocumentFragment()), PrintOutcome::Failed);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].prompt.find(pdf.toStdString()), std::string::npos) << messages[0].prompt;
+}
+
+// A disk that fills while the PDF file is written: the job says so, and the
+// file of that name from before is left as it was, with nothing beside it.
+TEST_F(DocumentPrinter, AFileCutShortByAFullDiskIsReportedAndTheEarlierFileKept)
+{
+    {
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier document");
+    }
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i) {
+        lines << QStringLiteral("Line%1").arg(i);
+    }
+    QTextDocument document;
+    document.setPlainText(lines.join('\n'));
+
+    // The child may grow a file to 4 KB only, far less than the document
+    // takes: a write past it fails, as on a full disk.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(64);
+        }
+        const PrintOutcome outcome = PrintDocument(document, QTextDocumentFragment());
+        int faults = 0;
+        if (outcome != PrintOutcome::Failed) {
+            faults |= 1;
+        }
+        // The question whether to replace the earlier file, then the failure.
+        if (messages.size() != 2) {
+            faults |= 2;
+        } else if (messages[1].prompt.find(pdf.toStdString() + "\" could not be written") == std::string::npos) {
+            faults |= 4;
+        }
+        _exit(faults);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 64) << "the file size limit could not be set";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not reported as failed, 2: not the two messages expected, "
+                                         "4: the failure does not name the file";
+    QFile earlier(pdf);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier document");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"printed.pdf"});
 }
 
 }  // namespace

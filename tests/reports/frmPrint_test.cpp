@@ -10,7 +10,9 @@
 #include "help/frmHelp3.h"
 #include "model/model.h"
 #include "platform/colours.h"
+#include "platform/printer.h"
 #include "report_test_support.h"
+#include "support/refusing_printer.h"
 
 namespace {
 
@@ -127,6 +129,32 @@ TEST_F(PrintDialog, ATargetThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
     EXPECT_NE(boxes[0].prompt.find("Nothing was printed"), std::string::npos) << boxes[0].prompt;
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_EQ(Model().ScenarioIndex, EmitToAir);
+}
+
+// A printer whose print system stops taking the job after its first page:
+// each document says so, and the dialog stays open to try again.
+TEST_F(PrintDialog, EachDocumentThePrinterDoesNotAcceptIsReportedAndTheDialogStaysOpen)
+{
+    report_sentinels::Fill(Model(), 1, true);
+    RefusingPrinter printer(RefusedAt::NextPage, RefusedBy::Result);
+    PrinterOverrideScope printingOn(printer);
+    frmPrint& dialog = Form<frmPrint>();
+    dialog.show();
+    for (QCheckBox* tick : dialog.chkPrint) {
+        tick->setChecked(true);
+    }
+    answers.assign(3, int(vbOK));
+    dialog.cmdPS_Print->click();
+
+    ASSERT_EQ(boxes.size(), 3u) << "the report, the diagram and the charts";
+    for (const MsgBoxCall& box : boxes) {
+        EXPECT_NE(box.prompt.find("\"Office\""), std::string::npos) << box.prompt;
+        EXPECT_NE(box.prompt.find("did not accept"), std::string::npos) << box.prompt;
+    }
+    EXPECT_TRUE(proposals.isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(ThePrinter().IsOpen());
     EXPECT_EQ(Model().ScenarioIndex, EmitToAir);
 }
 

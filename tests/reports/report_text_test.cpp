@@ -138,7 +138,7 @@ Page ProcessPage(const ModelState& m, const QString& label)
             "These values remain constant regardless of emission",
             "scenarios and depend only on the chemical and the",
             "environnment selected.",
-            "mol/Pa.h",
+            m.ChemType == 2 ? "m³/h" : "mol/Pa.h",
             J({"Air-water diffusion (air-side)", N(m.DAirWaterAir)}),
             J({"Air-water diffusion (water-side)", N(m.DAirWaterWater)}),
             J({"Air-water diffusion (overall)", N(m.DAirWater)}),
