@@ -44,8 +44,12 @@ FileWriteOutcome WriteFileAtomically(const QString& path, const std::string& byt
         file.cancelWriting();
         return {false, error};
     }
-    if (!file.commit()) {
-        return {false, file.errorString()};
+    // The last buffered bytes reach the disk only here; a commit lets their
+    // failure pass unless the flush is asked first.
+    if (!file.flush() || !file.commit()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return {false, error};
     }
     return {true, {}};
 }

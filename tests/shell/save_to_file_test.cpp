@@ -1,10 +1,16 @@
 // "Save To File" on the main window: the dialog's settings and proposed name,
 // the counter, the focus, the replace question and a save that fails.
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,7 @@
 #include "platform/msgbox.h"
 #include "platform/program_folder.h"
 #include "shell/frmMain.h"
+#include "shell/results_file_save.h"
 #include "shell/save_dialog.h"
 #include "shell/shell_test_support.h"
 #include "shell/unwritable_folder.h"
@@ -187,6 +194,38 @@ TEST_F(SaveToFile, FailedSaveKeepsTheEarlierFileAndSaysWhy)
     EXPECT_EQ(ReadAll(earlier), "earlier content");
     EXPECT_EQ(Model().SaveFileCount, 3);
     EXPECT_EQ(focus(), main->cmdFile);
+}
+
+// A disk that fills while the file is written: the child may grow a file to
+// 4 KB only, so the last buffered bytes fail only when they are flushed.
+TEST(ResultsFileWrite, AFileCutShortByAFullDiskFailsAndKeepsTheEarlierFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("Sim1.csv"));
+    WriteAll(target, "earlier content");
+    const std::string results(12000, 'x');
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(64);
+        }
+        const FileWriteOutcome outcome = WriteFileAtomically(target, results);
+        _exit(!outcome.ok && !outcome.error.isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 64) << "the file size limit could not be set";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a write cut short was reported as saved";
+    EXPECT_EQ(ReadAll(target), "earlier content");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Sim1.csv"});
 }
 
 }  // namespace
