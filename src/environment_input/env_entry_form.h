@@ -95,6 +95,10 @@ protected:
     // vegetation rain box; Down from the last leads to afterLast. nullptr for
     // boxes outside the chain.
     QWidget* SharedArrowTarget(QWidget* box, bool up, QWidget* afterLast) const;
+    // Tab goes through `before`, the page tabs, the boxes of the page in
+    // front in the order of the Down key (the areas, then the depths), and
+    // then `after`.
+    void ChainTabOrder(const std::vector<QWidget*>& before, const std::vector<QWidget*>& after);
     // Watches a box for the arrow keys (the entry boxes are watched already).
     void WatchKeys(QWidget* box);
 

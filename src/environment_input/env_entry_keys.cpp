@@ -1,6 +1,7 @@
 // The part of the Up/Down chain that the environment window and the
-// new-environment dialog have in common.
+// new-environment dialog have in common, and the Tab order that follows it.
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "env_entry_form.h"
 
@@ -37,4 +38,29 @@ QWidget* EnvEntryForm::SharedArrowTarget(QWidget* box, bool up, QWidget* afterLa
     if (box == txtScavenging) return pick(txtTransVelocities[13], txtVegRain);
     if (box == txtVegRain) return pick(txtScavenging, afterLast);
     return nullptr;
+}
+
+void EnvEntryForm::ChainTabOrder(const std::vector<QWidget*>& before, const std::vector<QWidget*>& after)
+{
+    // The tab control goes in whole, its bar of page tabs and its pages; its
+    // boxes then follow the bar. (Putting a box after the control itself
+    // would put it after the control's last box.)
+    std::vector<QWidget*> chain = before;
+    chain.push_back(SSTab1);
+    chain.push_back(SSTab1->focusProxy() != nullptr ? SSTab1->focusProxy() : SSTab1);
+    // The temperature box stands first on its page, whether or not Down
+    // leads to it. The boxes are still empty, so Down passes over no depth.
+    chain.push_back(txtTemp);
+    QWidget* box = txtArea[1];
+    for (std::size_t n = 0; box != nullptr && n < ValueBoxes().size(); ++n) {
+        chain.push_back(box);
+        if (box == txtVegRain) {
+            break;
+        }
+        box = ArrowTarget(box, false);
+    }
+    chain.insert(chain.end(), after.begin(), after.end());
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
 }

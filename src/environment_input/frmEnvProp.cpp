@@ -62,6 +62,7 @@ frmEnvProp::frmEnvProp() : EnvEntryForm(Kind::Window), dbL3(std::make_unique<Dat
     cmdEP_OK->setDefault(true);
     cmdEP_OK->setAutoDefault(false);
     setCancelButton(cmdEP_Canc);
+    ChainTabOrder({cboEnvName, cmdNewEnvP}, {cmdSave, cmdDBDel, cmdEP_OK, cmdEP_Canc, cmdEP_Help});
 
     connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
     OnNamePicked(cboEnvName, this, [this] { cboEnvName_Click(); });

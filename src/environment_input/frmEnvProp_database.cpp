@@ -15,7 +15,9 @@ void frmEnvProp::cmdSave_Click()
         RefuseEmptyName();
         return;
     }
-    EnableDepthsForWater();
+    // The depths are compared and stored as the boxes show them, as OK takes
+    // them: a stored record without water may keep its water and sediment
+    // depths. Only leaving an area box sets them to 0.
     if (!RunPageChecks()) {
         return;
     }

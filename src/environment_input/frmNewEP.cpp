@@ -32,7 +32,7 @@ frmNewEP::frmNewEP() : EnvEntryForm(Kind::Dialog)
     cmdEP_OK->setDefault(true);
     cmdEP_OK->setAutoDefault(false);
     setCancelButton(cmdEP_Canc);
-    setTabOrder(txtNewEnv, SSTab1);
+    ChainTabOrder({txtNewEnv}, {cmdEP_OK, cmdEP_Canc, cmdEP_Help});
     WatchKeys(txtNewEnv);
     connect(txtNewEnv, &QLineEdit::textChanged, this, [this] { ClearHighlight(txtNewEnv); });
     connect(cmdEP_OK, &QPushButton::clicked, this, &frmNewEP::cmdEP_OK_Click);

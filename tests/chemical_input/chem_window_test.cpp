@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <functional>
 
 #include "chem_window_test.h"
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmNewChem.h"
 #include "database_ops/frmDatabaseOp.h"
+#include "numtext/number_text.h"
 #include "platform/entry_box.h"
 #include "support/box_view.h"
 
@@ -210,6 +212,92 @@ TEST_F(ChemWindow, CancelAfterTheDesktopShowedTheWindowAgainGivesBackTheOpening)
     EXPECT_EQ(w.Text1->text(), QStringLiteral("94.11"));
     EXPECT_EQ(Model().ChemName, "Phenol");
     EXPECT_EQ(Model().MolarMass, 94.11f);
+}
+
+// What the window shows a user: the name, the type, the frames up, and the
+// value of every box and tick in them (a restore may write a value in
+// another form: 1E+11 for 100000000000).
+std::vector<std::string> Shown(const frmChemProp& w)
+{
+    std::vector<std::string> shown{w.cboChemName->currentText().toStdString(), w.Label4->text().toStdString()};
+    for (const QGroupBox* frame : {w.FrameType1, w.FrameType2, w.FrameType3, w.fmHLT1, w.fmHLT23}) {
+        shown.push_back(frame->objectName().toStdString() + (frame->isHidden() ? " hidden" : " shown"));
+    }
+    for (const QLineEdit* box : w.findChildren<QLineEdit*>()) {
+        if (box != w.cboChemName->lineEdit() && box->isVisibleTo(&w)) {
+            const float value = static_cast<float>(LeadingNumber(box->text().toStdString()).value_or(-1));
+            shown.push_back(box->objectName().toStdString() + "=" + DefaultText(value));
+        }
+    }
+    for (const QCheckBox* tick : w.findChildren<QCheckBox*>()) {
+        if (tick->isVisibleTo(&w)) {
+            shown.push_back(tick->objectName().toStdString() + (tick->isChecked() ? " on" : " off"));
+        }
+    }
+    return shown;
+}
+
+// A user's second thoughts, through the main window: a change accepted with
+// OK, the window opened again, changed once more and cancelled.
+struct SecondThoughtCase {
+    const char* label;
+    std::function<void(frmChemProp&)> accepted;  // then OK
+    std::function<void(frmChemProp&)> dropped;   // then Cancel
+    std::function<QString(const frmChemProp&)> changed;
+    QString changedText;  // what the changed control shows after Cancel
+};
+
+void Retype(QLineEdit* box, const QString& text)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+TEST_F(ChemWindow, CancelAfterAnAcceptedChangeGivesThatChangeBack)
+{
+    UseTable({Type1("Benzene", 78.11), Type2("Lindane")});
+    const std::vector<SecondThoughtCase> cases = {
+        {"molar mass", [](frmChemProp& w) { Retype(w.Text1, "100"); }, [](frmChemProp& w) { Retype(w.Text1, "200"); },
+         [](const frmChemProp& w) { return w.Text1->text(); }, "100"},
+        {"a half-life, then a negligible one", [](frmChemProp& w) { Retype(w.txtT1HL[2], "333"); },
+         [](frmChemProp& w) { Retype(w.txtT1HL[2], "2E+11"); },
+         [](const frmChemProp& w) { return w.txtT1HL[2]->text(); }, "333"},
+        {"another chemical, then the first again", [](frmChemProp& w) { Pick(w, "Lindane"); },
+         [](frmChemProp& w) { Pick(w, "Benzene"); }, [](const frmChemProp& w) { return w.Label4->text(); }, "2"},
+    };
+    frmMain& main = Form<frmMain>();
+    main.Report(WorkflowEvent::IdAccepted);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const auto openAndDo = [&main](const std::function<void(frmChemProp&)>& change, bool ok) {
+        WhenModalOpens([&change, ok] {
+            frmChemProp& w = Form<frmChemProp>();
+            ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+            change(w);
+            QTest::mouseClick(ok ? w.cmdCPOK : w.cdmCPCanc, Qt::LeftButton);
+        });
+        QTest::mouseClick(main.cmdChemP, Qt::LeftButton);
+        ASSERT_FALSE(Form<frmChemProp>().isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&main] { return QApplication::activeWindow() == &main; }));
+    };
+    for (const SecondThoughtCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        openAndDo(c.accepted, true);
+        const frmChemProp& w = Form<frmChemProp>();
+        const std::vector<std::string> accepted = Shown(w);
+        const ModelState acceptedModel = Model();
+
+        openAndDo(c.dropped, false);
+        EXPECT_EQ(c.changed(w), c.changedText);
+        EXPECT_EQ(Shown(w), accepted);
+        EXPECT_EQ(Model().ChemName, acceptedModel.ChemName);
+        EXPECT_EQ(Model().ChemType, acceptedModel.ChemType);
+        EXPECT_EQ(Model().MolarMass, acceptedModel.MolarMass);
+        EXPECT_EQ(Model().HalfLife, acceptedModel.HalfLife);
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ChemWindow, NegligibleBoxesKeepTheTypedTextAndMoveTheFocus)

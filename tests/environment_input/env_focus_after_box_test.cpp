@@ -31,7 +31,7 @@ const std::vector<LeavingCase> Leaving = {
     {"vegetation 1.5, Tab: the failing box", 3, "1.5", Qt::Key_Tab, T(TitleOutsideBounds), "txtArea_3"},
     {"air letters, Tab: the box the user went to", 1, "abc", Qt::Key_Tab, T(TitleNonNumeric), "txtArea_2"},
     {"air empty, Tab: the box the user went to", 1, "", Qt::Key_Tab, T(TitleIncompleteField), "txtArea_2"},
-    {"water 1E+400, Tab: the box the user went to", 2, "1E+400", Qt::Key_Tab, T(TitleOutsideBounds), "txtArea_3"},
+    {"water 1E+400, Tab: the box the user went to", 2, "1E+400", Qt::Key_Tab, T(TitleOutsideBounds), "txtDepth_1"},
 };
 
 // Presses Enter on every message box once it is the active window, as its

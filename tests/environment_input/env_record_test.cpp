@@ -292,6 +292,53 @@ TEST_F(EnvRecordTest, SaveAndDeleteChooseTheirDialog)
     EXPECT_EQ(window.cboEnvName->findText(QStringLiteral("Copy")), -1);
 }
 
+// A stored environment without water may keep depths of water and sediment
+// (their volumes are 0 all the same): Save compares and stores the boxes as
+// they show them; only leaving an area box sets those depths to 0.
+TEST_F(EnvRecordTest, SaveOfARecordWithoutWaterTakesItsDepthsAsShown)
+{
+    SqlFile sql(dbPath);
+    ASSERT_TRUE(sql.Exec("INSERT INTO Environment SELECT * FROM Environment "
+                         "WHERE EnvName = 'ZRV - standard environment'"));
+    ASSERT_TRUE(sql.Exec("UPDATE Environment SET EnvName = 'Dry', Area_Wat = 0, Depth_Wat = 20, Depth_Sed = 0.05 "
+                         "WHERE rowid = (SELECT max(rowid) FROM Environment)"));
+    auto stored = [&sql] {
+        QSqlQuery query(sql.db());
+        query.exec(QStringLiteral("SELECT EnvTemp, Depth_Wat, Depth_Sed FROM Environment WHERE EnvName = 'Dry'"));
+        std::vector<double> values;
+        while (query.next()) {
+            for (int i = 0; i < 3; ++i) {
+                values.push_back(query.value(i).toDouble());
+            }
+        }
+        return values;
+    };
+    frmEnvProp& window = OpenWindow();
+    Pick(window, QStringLiteral("Dry"));
+    ASSERT_EQ(window.txtDepth[2]->text(), QStringLiteral("20"));
+    ASSERT_FALSE(window.txtDepth[2]->isEnabled());
+
+    // Unchanged: nothing to save, and the boxes stay as they were.
+    answers.push_back(vbOK);
+    window.cmdSave->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Cannot Save Current Environment");
+    EXPECT_EQ(boxes[0].prompt, Model().Messages.MsgEnvExists);
+    EXPECT_EQ(window.txtDepth[2]->text(), QStringLiteral("20"));
+    EXPECT_EQ(window.txtDepth[4]->text(), QStringLiteral("0.05"));
+
+    // Another temperature, stored with Change: the depths go in as shown.
+    window.txtTemp->setText(QStringLiteral("30"));
+    WhenModalOpens([] {
+        WhenModalOpens([] { Form<frmDbOpEnv>().cmdDB_OK->click(); });
+        Form<frmDBMessage>().cmdDBMess1->click();
+    });
+    window.cmdSave->click();
+    EXPECT_EQ(stored(), (std::vector<double>{30, 20, 0.05}));
+    EXPECT_EQ(window.txtDepth[2]->text(), QStringLiteral("20"));
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
 TEST_F(EnvRecordTest, ReferenceNamesInAnyLettersCannotBeSavedOrDeleted)
 {
     frmEnvProp& window = OpenWindow();

@@ -2,6 +2,7 @@
 // environment through OK and Compute, and Cancel giving back exactly what
 // was accepted before, whatever happened in between.
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 
 #include "chemical_input/frmChemProp.h"
@@ -148,6 +149,71 @@ TEST_F(EnvWorkflowTest, CancelGivesBackTheAcceptedEnvironment)
         EXPECT_EQ(Model().Fugacity, accepted.Fugacity);
         EXPECT_EQ(Model().AmountMol, accepted.AmountMol);
     }
+}
+
+// A user's second thoughts: a change accepted with OK, the window opened
+// again from the main window, the box changed once more and Cancel pressed.
+struct SecondThoughtCase {
+    const char* label;
+    const char* box;
+    QString accepted;  // typed, then OK
+    QString dropped;   // typed, then Cancel
+    bool depthsEnabled;  // the water and sediment depth boxes after Cancel
+    float waterArea;     // in the model after Cancel
+};
+
+TEST_F(EnvWorkflowTest, CancelAfterAnAcceptedChangeGivesThatChangeBack)
+{
+    const std::vector<SecondThoughtCase> cases = {
+        {"temperature", "txtTemp", "30", "35", true, 1e10f},
+        {"another water area, then none", "txtArea_2", "2E+09", "0", true, 2e9f},
+        {"no water, then water again", "txtArea_2", "0", "5E+09", false, 0.0f},
+    };
+    auto retype = [](frmEnvProp& window, const char* name, const QString& text) {
+        auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        window.FocusOnPage(box);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    frmMain& main = Form<frmMain>();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (const SecondThoughtCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        WhenModalOpens([&] {
+            frmEnvProp& window = Form<frmEnvProp>();
+            retype(window, c.box, c.accepted);
+            QTest::mouseClick(window.cmdEP_OK, Qt::LeftButton);
+        });
+        QTest::mouseClick(main.cmdEnvP, Qt::LeftButton);
+        ASSERT_FALSE(Form<frmEnvProp>().isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
+        const EnvTexts accepted = BoxTexts(Form<frmEnvProp>());
+        const ModelState acceptedModel = Model();
+
+        WhenModalOpens([&] {
+            frmEnvProp& window = Form<frmEnvProp>();
+            retype(window, c.box, c.dropped);
+            EXPECT_NE(BoxTexts(window), accepted);
+            QTest::mouseClick(window.cmdEP_Canc, Qt::LeftButton);
+        });
+        QTest::mouseClick(main.cmdEnvP, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
+        const frmEnvProp& window = Form<frmEnvProp>();
+        ASSERT_FALSE(window.isVisible());
+        EXPECT_EQ(window.findChild<QLineEdit*>(QString::fromLatin1(c.box))->text(), c.accepted);
+        EXPECT_EQ(BoxTexts(window), accepted);
+        EXPECT_EQ(window.txtDepth[2]->isEnabled(), c.depthsEnabled);
+        EXPECT_EQ(window.txtDepth[4]->isEnabled(), c.depthsEnabled);
+        EXPECT_EQ(Model().Area[Water], c.waterArea);
+        EXPECT_EQ(Model().Area, acceptedModel.Area);
+        EXPECT_EQ(Model().EnvTempC, acceptedModel.EnvTempC);
+        EXPECT_EQ(Model().Depth, acceptedModel.Depth);
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(EnvWorkflowTest, NewEnvironmentIsHandedOverAsTyped)
