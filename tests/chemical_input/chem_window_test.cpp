@@ -7,9 +7,11 @@
 #include "chem_window_test.h"
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmNewChem.h"
+#include "database_ops/frmDBMessage.h"
 #include "database_ops/frmDatabaseOp.h"
 #include "platform/entry_box.h"
 #include "support/box_view.h"
+#include "support/damaged_record.h"
 
 namespace {
 using chem_fixture::Row;
@@ -106,6 +108,53 @@ TEST_F(ChemWindow, ARecordThatCannotBeShownWholeShowsEmptyBoxesAndSaysSo)
     Pick(w, "Benzene");
     EXPECT_EQ(boxes.size(), 2u) << "a whole record says nothing";
     EXPECT_EQ(w.txtChemT1Data[0]->text(), "1780");
+}
+
+// A record the file cannot give back is a damaged database, not a chemical
+// lacking values: the user hears SQLite's reason, and Save and Delete stop
+// rather than take the unread record for an identical one.
+TEST_F(ChemWindow, ADamagedRecordIsADatabaseErrorNotAnIncompleteChemical)
+{
+    UseTable({Type1("Benzene"), Type2("Lindane")});
+    ASSERT_TRUE(DamageRecord(table->path(), "Chemicals", "ChemName", "Lindane"));
+    frmChemProp& w = ShownWindow();
+    ASSERT_EQ(w.txtChemT1Data[0]->text(), "1780");
+    ASSERT_TRUE(boxes.empty());
+
+    answers.push_back(vbOK);
+    Pick(w, "Lindane");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Chemical Database");
+    EXPECT_NE(boxes[0].prompt.find("\"Lindane\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("SQLite reports: database disk image is malformed."), std::string::npos)
+        << boxes[0].prompt;
+    EXPECT_EQ(boxes[0].prompt.find("filled in"), std::string::npos) << "no advice to fill in boxes";
+    EXPECT_EQ(w.cboChemName->currentText(), "Lindane");
+    EXPECT_EQ(w.Label4->text(), "");
+    for (QLineEdit* box : {w.Text1, w.Text2, w.txtChemT1Data[0], w.txtDeltaH[1], w.txtT1HL[1], w.txtEnergy[2],
+                           w.txtChemT2Data[0], w.txtT23HL[2]}) {
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString() << ": nothing of Benzene, nothing unread";
+    }
+
+    boxes.clear();
+    Pick(w, "Benzene");
+    EXPECT_TRUE(boxes.empty()) << "the rest of the table reads as before";
+    EXPECT_EQ(w.txtChemT1Data[0]->text(), "1780");
+
+    // Benzene's valid entries under the damaged record's name.
+    w.cboChemName->setEditText("lindane");
+    for (QPushButton* button : {w.cmdDBDel, w.cmdSave}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        boxes.clear();
+        answers.push_back(vbOK);
+        button->click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Chemical Database");
+        EXPECT_NE(boxes[0].prompt.find("operation was stopped"), std::string::npos) << boxes[0].prompt;
+        EXPECT_NE(boxes[0].prompt.find("database disk image is malformed"), std::string::npos) << boxes[0].prompt;
+        EXPECT_FALSE(IsLoaded<frmDatabaseOp>() || IsLoaded<frmDBMessage>());
+        EXPECT_EQ(Model().DbOpMode, "");
+    }
 }
 
 TEST_F(ChemWindow, OkPutsTheChemicalIntoTheModelAndMovesTheWorkflowOn)
