@@ -12,6 +12,7 @@
 #include "platform/entry_box.h"
 #include "support/box_view.h"
 #include "support/damaged_record.h"
+#include "support/opened_name_list.h"
 
 namespace {
 using chem_fixture::Row;
@@ -113,6 +114,49 @@ TEST_F(ChemWindow, ARecordThatCannotBeShownWholeShowsEmptyBoxesAndSaysSo)
 // A record the file cannot give back is a damaged database, not a chemical
 // lacking values: the user hears SQLite's reason, and Save and Delete stop
 // rather than take the unread record for an identical one.
+// The opened name list starts on the chemical shown, so that Enter there
+// keeps it: after loading, a pick, the reload after Save, and Cancel.
+TEST_F(ChemWindow, TheOpenedListStartsOnTheChemicalShown)
+{
+    // The table's first record is not the first name of the sorted list.
+    UseTable({Type2("Zeta"), Type1("alpha", 99), Type3("Beta")});
+    frmChemProp& w = ShownWindow();
+    const auto expectKept = [&w](const QString& name, const QString& molarMass, OpenListKey key) {
+        EXPECT_EQ(EnterInOpenedList(*w.cboChemName, key), name);
+        EXPECT_EQ(w.cboChemName->currentText(), name);
+        EXPECT_EQ(w.Text1->text(), molarMass) << "the record shown stays";
+        EXPECT_TRUE(w.isVisible());
+    };
+    {
+        SCOPED_TRACE("loading");
+        expectKept("Zeta", "290.8", OpenListKey::F4);
+    }
+    {
+        SCOPED_TRACE("pick");
+        Pick(w, "Beta");
+        expectKept("Beta", "200.6", OpenListKey::AltDown);
+    }
+    {
+        SCOPED_TRACE("reload after Save");
+        Pick(w, "alpha");
+        w.cboChemName->setEditText("Gamma");
+        w.Text1->setText("55");
+        WhenModalOpens([] { Form<frmDatabaseOp>().cmdDB_OK->click(); });
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(w.cboChemName->currentText(), "Gamma");
+        expectKept("Gamma", "55", OpenListKey::F4);
+    }
+    {
+        SCOPED_TRACE("Cancel");
+        Pick(w, "alpha");
+        QTest::mouseClick(w.cdmCPCanc, Qt::LeftButton);
+        ASSERT_EQ(w.cboChemName->currentText(), "Zeta") << "the entries of the loading are back";
+        ShownWindow();
+        expectKept("Zeta", "290.8", OpenListKey::AltDown);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ChemWindow, ADamagedRecordIsADatabaseErrorNotAnIncompleteChemical)
 {
     UseTable({Type1("Benzene"), Type2("Lindane")});

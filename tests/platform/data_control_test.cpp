@@ -512,16 +512,17 @@ TEST_F(DataControlTest, AFileThatCannotBeReadGivesSQLitesOwnReason)
 // in a sentence of its own rather than run into Qt's words.
 TEST_F(DataControlTest, ADamagedRecordFailsAloneWithSQLitesReasonAsASentence)
 {
-    ASSERT_TRUE(DamageRecord(path, QStringLiteral("Chemicals"), QStringLiteral("ChemName"), QStringLiteral("Lead (Pb2+)")));
+    ASSERT_TRUE(DamageRecord(path, "Chemicals", "ChemName", "Lead (Pb2+)"));
     auto control = Bound();
     EXPECT_EQ(Names(*control), (QStringList{"Toluene", "Lead (Pb2+)", "Benzene"}));
 
     ASSERT_TRUE(control->MoveTo(1));
     EXPECT_FALSE(control->ReadRecord());
     const QString reason = control->LastError();
-    EXPECT_TRUE(reason.startsWith(QStringLiteral("The record \"Lead (Pb2+)\" cannot be read. "))) << reason.toStdString();
-    EXPECT_TRUE(reason.endsWith(QStringLiteral(" SQLite reports: database disk image is malformed."))) << reason.toStdString();
-    EXPECT_FALSE(reason.contains(QStringLiteral("malformed Unable"))) << reason.toStdString();
+    const std::string shown = reason.toStdString();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("The record \"Lead (Pb2+)\" cannot be read. "))) << shown;
+    EXPECT_TRUE(reason.endsWith(QStringLiteral(" SQLite reports: database disk image is malformed."))) << shown;
+    EXPECT_FALSE(reason.contains(QStringLiteral("malformed Unable"))) << shown;
     EXPECT_FALSE(control->Field(QStringLiteral("MW")).isValid());
 
     for (int other : {0, 2}) {
