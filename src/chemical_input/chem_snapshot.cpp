@@ -10,6 +10,7 @@
 #include "numtext/number_text.h"
 #include "platform/data_control.h"
 #include "platform/hourglass.h"
+#include "platform/record_name_box.h"
 
 namespace {
 float Number(const QString& text) { return float(LeadingNumber(text.toStdString()).value_or(0)); }
@@ -54,7 +55,7 @@ void Restore(frmChemProp& w, const ChemFormSnapshot& s)
     // a name the table does not hold leaves it past the last record.
     w.dbL3->FindName(QString::fromStdString(s.name), DataControl::NameMatch::Exact);
 
-    w.cboChemName->setEditText(QString::fromStdString(s.name));
+    ShowRecordName(w.cboChemName, QString::fromStdString(s.name));
     const std::string type = DefaultText(s.type);
     w.Label4->setText(QString::fromStdString(type));
     Write(w.Text1, s.molarMass);

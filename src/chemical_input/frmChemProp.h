@@ -35,10 +35,16 @@ public:
     void Form_Load() override;
 
     // Record <-> window <-> model state.
+    // The one fill of loading, picking a name and the reload after a
+    // database dialog: the record under the cursor, its name included.
+    void ShowRecordUnderCursor();
+    // The record under the cursor into the boxes; a record that cannot be
+    // shown whole says so and leaves the boxes it cannot fill empty.
     void SetFormValues();
     // False when the table could not be read (said so; the operation stops).
     bool Search_DB();
-    void CompareFields();
+    // False when the record under the cursor could not be read (said so).
+    bool CompareFields();
     void AssignVar();
     // The entries of OK and Save, box by box; InputError -1 at the first refusal.
     void CheckFields();

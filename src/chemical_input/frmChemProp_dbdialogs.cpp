@@ -2,9 +2,7 @@
 // chemical its boxes hold and its cursor, and reloads itself from what they
 // did. The title strip stays grey until the dialog that ends the operation
 // gives it its colour back.
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <vector>
@@ -22,7 +20,6 @@
 #include "platform/title_strip.h"
 #include "records/chem_fields.h"
 #include "records/chemical_record.h"
-#include "records/field_text.h"
 
 namespace {
 double Read(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()).value_or(0); }
@@ -80,18 +77,17 @@ void frmChemProp::ShowMessageDialog()
 
 void frmChemProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
 {
-    frmChemProp& w = *this;
-    DataControl& cursor = *w.dbL3;
+    DataControl& cursor = *dbL3;
     ModelState& m = Model();
-    w.cboChemName->clear();
-    w.cboChemName->setEditText(QString());
+    cboChemName->clear();
+    cboChemName->setEditText(QString());
     cursor.SetDatabaseName(QString::fromStdString(m.DatabasePath));
     cursor.SetRecordSource(QString::fromLatin1(ChemicalsTable));
     if (!cursor.Refresh()) {
         ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
         return;
     }
-    FillSortedNames(w.cboChemName, cursor);
+    FillSortedNames(cboChemName, cursor);
     cursor.MoveFirst();
     if (outcome.showsName()) {
         cursor.FindName(outcome.name, DataControl::NameMatch::Exact);
@@ -99,46 +95,11 @@ void frmChemProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
     if (!cursor.HasCurrentRecord()) {
         return;
     }
-    auto field = [&cursor](const char* name) { return FieldText(cursor.Field(QString::fromLatin1(name))); };
-    w.cboChemName->setEditText(FieldText(cursor.Field(0)));
-    w.Label4->setText(field(ChemField::Type));
-    w.Text1->setText(field(ChemField::MolarMass));
-    w.Text2->setText(field(ChemField::DataTemp));
-
-    const std::string type = w.TypeCaption();
-    if (type != "1" && type != "2" && type != "3") {
-        return;
-    }
-    w.ShowTypeFrames(type);
-    if (type == "1") {
-        for (int k = 0; k < 4; ++k) {
-            w.txtChemT1Data[k]->setText(field(ChemField::Type1Data[k]));
-        }
-        for (int k = 0; k < 2; ++k) {
-            w.txtDeltaH[k]->setText(field(ChemField::Enthalpies[k]));
-        }
-        m.VapourPressure = float(Read(w.txtChemT1Data[1]));
-        m.WaterSolubility = float(Read(w.txtChemT1Data[0]));
-        m.MolarMass = float(Read(w.Text1));
-    } else {
-        auto& boxes = type == "2" ? w.txtChemT2Data : w.txtChemT3Data;
-        const auto& fields = type == "2" ? ChemField::Type2Data : ChemField::Type3Data;
-        for (int k = 0; k < 7; ++k) {
-            boxes[k]->setText(field(fields[k]));
-        }
-    }
-    auto& halfLives = type == "1" ? w.txtT1HL : w.txtT23HL;
-    auto& negligible = type == "1" ? w.chkT1HL : w.chkT23HL;
-    for (int row = 1; row <= 5; ++row) {
-        halfLives[row]->setText(field(ChemField::HalfLives[row - 1]));
-    }
-    if (type == "1") {
-        for (int row = 1; row <= 5; ++row) {
-            w.txtEnergy[row]->setText(field(ChemField::Energies[row - 1]));
-        }
-    }
-    // Settled by the exact test: only 1E+11 itself is negligible here.
-    for (int row = 1; row <= 5; ++row) {
-        negligible[row]->setChecked(Read(halfLives[row]) == NegligibleHalfLife);
+    ShowRecordUnderCursor();
+    // What the model state takes of a reloaded type-1 chemical at once.
+    if (TypeCaption() == "1") {
+        m.VapourPressure = float(Read(txtChemT1Data[1]));
+        m.WaterSolubility = float(Read(txtChemT1Data[0]));
+        m.MolarMass = float(Read(Text1));
     }
 }

@@ -13,22 +13,14 @@
 #include "platform/data_control.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/record_name_box.h"
 #include "records/chem_fields.h"
+#include "records/chemical_record.h"
 #include "records/field_text.h"
 
 namespace {
 double Read(const QString& text) { return LeadingNumber(text.toStdString()).value_or(0); }
 double Read(const QLineEdit* box) { return Read(box->text()); }
-
-// Shows a stored field; a field without a value, or one that is no number,
-// leaves its box empty. False in those cases.
-bool Show(QLineEdit* box, const DataControl& cursor, const char* field)
-{
-    const QVariant stored = cursor.Field(QString::fromLatin1(field));
-    const bool readable = IsReadableNumber(stored);
-    box->setText(readable ? FieldText(stored) : QString());
-    return readable;
-}
 
 // A stored field that holds no value is no difference.
 bool Differs(const DataControl& cursor, const char* field, double entry)
@@ -38,6 +30,15 @@ bool Differs(const DataControl& cursor, const char* field, double entry)
 }
 }  // namespace
 
+void frmChemProp::ShowRecordUnderCursor()
+{
+    if (!dbL3->HasCurrentRecord()) {
+        return;
+    }
+    ShowRecordName(cboChemName, FieldText(dbL3->Field(0)));
+    SetFormValues();
+}
+
 void frmChemProp::SetFormValues()
 {
     const DataControl& cursor = *dbL3;
@@ -45,23 +46,37 @@ void frmChemProp::SetFormValues()
         return;
     }
     const ModelState& m = Model();
-    // Every value of the record is shown or its box emptied, so that nothing
-    // of the chemical shown before is left; a record with gaps is named once.
-    bool whole = true;
-    const auto show = [&](QLineEdit* box, const char* field) { whole = Show(box, cursor, field) && whole; };
-    const QString storedType = FieldText(cursor.Field(QString::fromLatin1(ChemField::Type)));
-    const std::string type = storedType.toStdString();
-    const bool known = type == "1" || type == "2" || type == "3";
-    Label4->setText(known ? storedType : QString());
-    show(Text1, ChemField::MolarMass);
     Label7->setText(QString::fromStdString("Data Temperature (" + m.DegreeSign + "C)"));
     Label8->setText(QString::fromStdString("Water Solubility (g/m" + m.CubedSign + ")"));
     Label26->setText(QString::fromStdString("Melting Point  (" + m.DegreeSign + "C)"));
+    const std::optional<ChemicalRecord> record = ReadChemicalRecord(cursor);
+    if (!record) {
+        // A damaged record: nothing of it, and nothing of the one before.
+        const QString reason = cursor.LastError();
+        Label4->clear();
+        Text1->clear();
+        Text2->clear();
+        ClearTypeBoxes();
+        ReportRecordNotRead(ChemicalRecordKind, FieldText(cursor.Field(0)), reason);
+        return;
+    }
+    // Every value of the record is shown or its box emptied, so that nothing
+    // of the chemical shown before is left; a record with gaps is named once.
+    bool whole = true;
+    const auto show = [&](QLineEdit* box, const char* field) {
+        const QString text = record->text(field);
+        const bool readable = IsNumericText(text.toStdString());
+        box->setText(readable ? text : QString());
+        whole = whole && readable;
+    };
+    const std::string type = record->type.toStdString();
+    const bool known = type == "1" || type == "2" || type == "3";
+    Label4->setText(known ? record->type : QString());
+    show(Text1, ChemField::MolarMass);
     show(Text2, ChemField::DataTemp);
-
     if (!known) {
         ClearTypeBoxes();
-        ReportIncompleteRecord(cursor.Field(0).toString());
+        ReportIncompleteRecord(record->name);
         return;
     }
     ShowTypeFrames(type);
@@ -83,8 +98,8 @@ void frmChemProp::SetFormValues()
     auto& negligible = type == "1" ? chkT1HL : chkT23HL;
     // Every Negligible box before the half-life texts.
     for (int row = 1; row <= 5; ++row) {
-        const std::optional<double> stored = FieldNumber(cursor.Field(QString::fromLatin1(ChemField::HalfLives[row - 1])));
-        negligible[row]->setChecked(stored && *stored == NegligibleHalfLife);
+        const QString stored = record->text(ChemField::HalfLives[row - 1]);
+        negligible[row]->setChecked(!stored.isEmpty() && Read(stored) == NegligibleHalfLife);
     }
     for (int row = 1; row <= 5; ++row) {
         show(halfLives[row], ChemField::HalfLives[row - 1]);
@@ -95,7 +110,7 @@ void frmChemProp::SetFormValues()
         }
     }
     if (!whole) {
-        ReportIncompleteRecord(cursor.Field(0).toString());
+        ReportIncompleteRecord(record->name);
     }
 }
 
@@ -145,11 +160,18 @@ bool frmChemProp::Search_DB()
     return true;
 }
 
-void frmChemProp::CompareFields()
+bool frmChemProp::CompareFields()
 {
     HourglassGuard hourglass;
     const DataControl& cursor = *dbL3;
     ModelState& m = Model();
+    m.FieldsMatch = 0;
+    // A damaged record holds no values, and would compare as equal to anything.
+    if (!cursor.ReadRecord()) {
+        hourglass.release();
+        ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
+        return false;
+    }
     m.FieldsMatch = -1;
     if (Differs(cursor, ChemField::Type, Read(Label4->text())) || Differs(cursor, ChemField::MolarMass, Read(Text1)) ||
         Differs(cursor, ChemField::DataTemp, Read(Text2))) {
@@ -189,6 +211,7 @@ void frmChemProp::CompareFields()
             break;
         }
     }
+    return true;
 }
 
 void frmChemProp::AssignVar()

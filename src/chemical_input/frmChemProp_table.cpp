@@ -46,11 +46,9 @@ void frmChemProp::Form_Load()
     dbL3->SetDatabaseName(QString::fromStdString(m.DatabasePath));
     dbL3->SetRecordSource(QString::fromLatin1(ChemicalsTable));
     if (dbL3->Refresh()) {
-        const QVariant first = dbL3->Field(0);
         FillSortedNames(cboChemName, *dbL3);
-        cboChemName->setEditText(first.isValid() ? first.toString() : QString());
         dbL3->MoveFirst();
-        SetFormValues();
+        ShowRecordUnderCursor();
     } else {
         hourglass.release();
         ReportUnreadableTable();
@@ -83,7 +81,7 @@ void frmChemProp::cboChemName_Click()
     }
     // The picked name exactly, letter case and blanks included.
     if (dbL3->FindName(picked, DataControl::NameMatch::Exact)) {
-        SetFormValues();
+        ShowRecordUnderCursor();
     }
 }
 
@@ -107,7 +105,9 @@ void frmChemProp::cmdSave_Click()
         ShowConfirmationDialog();
         return;
     }
-    CompareFields();
+    if (!CompareFields()) {
+        return;
+    }
     if (m.FieldsMatch == -1) {
         const int answer = MsgBox(m.Messages.MsgChemExists, std::stoi(m.Messages.MsgStyleWarn),
                                   m.Messages.TitleCannotSaveChemical);
@@ -132,7 +132,9 @@ void frmChemProp::cmdDBDel_Click()
         ShowConfirmationDialog();
         return;
     }
-    CompareFields();
+    if (!CompareFields()) {
+        return;
+    }
     if (m.FieldsMatch == -1) {
         m.DbOpMode = DbOp::DeleteFromDatabase;
         ShowConfirmationDialog();

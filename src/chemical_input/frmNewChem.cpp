@@ -18,6 +18,7 @@
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/record_name_box.h"
 #include "platform/title_strip.h"
 
 namespace {
@@ -289,7 +290,7 @@ void frmNewChem::UpdateChemProp()
     frmChemProp& w = Form<frmChemProp>();
     const int t = SelectedType() == 0 ? 3 : SelectedType();
     const std::string type = std::to_string(t);
-    w.cboChemName->setEditText(Text1->text());
+    ShowRecordName(w.cboChemName, Text1->text());
     w.Label4->setText(QString::fromStdString(type));
     w.ShowTypeFrames(type);
     w.Text1->setText(txtMolMass[t]->text());

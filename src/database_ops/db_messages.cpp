@@ -6,10 +6,16 @@
 
 namespace {
 std::string Kind(std::string_view kind) { return std::string(kind); }
+// "chemical" inside a sentence; the database keeps its capital.
+std::string Lower(std::string_view kind)
+{
+    return QString::fromUtf8(kind.data(), qsizetype(kind.size())).toLower().toStdString();
+}
 std::string Title(std::string_view kind) { return Kind(kind) + " Database"; }
+// The database's own words, a paragraph of their own.
 std::string Reason(const QString& reason)
 {
-    return reason.isEmpty() ? std::string() : "\r\n\r\n(" + reason.toStdString() + ")";
+    return reason.isEmpty() ? std::string() : "\r\n\r\n" + reason.toStdString();
 }
 }  // namespace
 
@@ -24,6 +30,13 @@ void ReportDatabaseNotRead(std::string_view kind, const QString& reason)
 {
     MsgBox("The " + Kind(kind) + " Database could not be read, so the operation was stopped.\r\n" +
                "Nothing was changed." + Reason(reason),
+           vbOKOnly + vbExclamation, Title(kind));
+}
+
+void ReportRecordNotRead(std::string_view kind, const QString& name, const QString& reason)
+{
+    MsgBox("The stored " + Lower(kind) + " \"" + name.toStdString() + "\" could not be read from the " + Kind(kind) +
+               " Database, which may be damaged.\r\nIts boxes are left empty." + Reason(reason),
            vbOKOnly + vbExclamation, Title(kind));
 }
 

@@ -9,6 +9,8 @@
 void ReportDatabaseNotOpened(std::string_view kind, const QString& path, const QString& reason);
 // A search could not read the table: the operation stops, nothing changed.
 void ReportDatabaseNotRead(std::string_view kind, const QString& reason);
+// The names read, but one record could not: the file is damaged there.
+void ReportRecordNotRead(std::string_view kind, const QString& name, const QString& reason);
 // A write failed and was rolled back: the table and the entries are as before.
 void ReportDatabaseNotChanged(std::string_view kind, const QString& reason);
 // Another record already has the name (ignoring case and surrounding blanks).

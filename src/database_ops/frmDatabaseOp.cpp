@@ -16,7 +16,6 @@
 #include "platform/picture.h"
 #include "platform/title_strip.h"
 #include "records/chem_fields.h"
-#include "records/field_text.h"
 
 namespace {
 QFont Normal() { return FormFont(8.25); }
@@ -269,14 +268,40 @@ void frmDatabaseOp::ShowFramesOf(const QString& type)
     }
 }
 
-void frmDatabaseOp::SetFrames()
+void frmDatabaseOp::SetFrames() { ShowValues(record_); }
+
+bool frmDatabaseOp::Search_DB()
 {
-    auto field = [this](const char* name) { return record_.text(name); };
-    Label17->setText(record_.type);
+    DataControl& cursor = *window_.cursor;
+    if (SearchByName(cursor, QString::fromLatin1(ChemicalsTable), Label5->text()) == NameSearch::Unreadable) {
+        ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
+        return false;
+    }
+    return true;
+}
+
+void frmDatabaseOp::SetFrames_DEL()
+{
+    if (window_.cursor == nullptr || !Search_DB() || Model().RecordFound != -1) {
+        // Nothing stored to show: the window's values, as in the other modes.
+        SetFrames();
+        return;
+    }
+    const std::optional<ChemicalRecord> stored = ReadChemicalRecord(*window_.cursor);
+    // A record that cannot be read shows the window's values, as when none is stored.
+    ShowValues(stored ? *stored : record_);
+}
+
+// One fill for both sources: the chemical the window handed in and the
+// record stored under its name.
+void frmDatabaseOp::ShowValues(const ChemicalRecord& chemical)
+{
+    auto field = [&chemical](const char* name) { return chemical.text(name); };
+    Label17->setText(chemical.type);
     Label8->setText(field(ChemField::MolarMass));
     Label9->setText(QString::fromStdString("Data Temperature (" + Model().DegreeSign + "C)"));
     Label10->setText(field(ChemField::DataTemp));
-    const QString type = Label17->text();
+    const QString type = chemical.type;
     if (type != QStringLiteral("1") && type != QStringLiteral("2") && type != QStringLiteral("3")) {
         return;
     }
@@ -304,60 +329,6 @@ void frmDatabaseOp::SetFrames()
     const auto halfLives = HalfLifeValues(1);
     for (int row = 1; row <= 5; ++row) {
         halfLives[row - 1]->setText(field(ChemField::HalfLives[row - 1]));
-    }
-}
-
-bool frmDatabaseOp::Search_DB()
-{
-    DataControl& cursor = *window_.cursor;
-    if (SearchByName(cursor, QString::fromLatin1(ChemicalsTable), Label5->text()) == NameSearch::Unreadable) {
-        ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
-        return false;
-    }
-    return true;
-}
-
-void frmDatabaseOp::SetFrames_DEL()
-{
-    if (window_.cursor == nullptr || !Search_DB() || Model().RecordFound != -1) {
-        // Nothing stored to show: the window's values, as in the other modes.
-        SetFrames();
-        return;
-    }
-    const DataControl& cursor = *window_.cursor;
-    auto field = [&cursor](const char* name) { return FieldText(cursor.Field(QString::fromLatin1(name))); };
-    Label17->setText(field(ChemField::Type));
-    Label8->setText(field(ChemField::MolarMass));
-    Label9->setText(QString::fromStdString("Data Temperature (" + Model().DegreeSign + "C)"));
-    Label10->setText(field(ChemField::DataTemp));
-    const QString type = Label17->text();
-    if (type != QStringLiteral("1") && type != QStringLiteral("2") && type != QStringLiteral("3")) {
-        return;
-    }
-    ShowFramesOf(type);
-    if (type == QStringLiteral("1")) {
-        const auto values = Type1Values();
-        for (int k = 0; k < 4; ++k) {
-            values[k]->setText(field(ChemField::Type1Data[k]));
-        }
-        values[4]->setText(field(ChemField::Enthalpies[0]));
-        values[5]->setText(field(ChemField::Enthalpies[1]));
-        const auto halfLives = HalfLifeValues(0);
-        const auto energies = EnergyValues();
-        for (int i = 0; i < 5; ++i) {
-            halfLives[i]->setText(field(ChemField::HalfLives[i]));
-            energies[i]->setText(field(ChemField::Energies[i]));
-        }
-        return;
-    }
-    const auto values = type == QStringLiteral("2") ? Type2Values() : Type3Values();
-    const auto& fields = type == QStringLiteral("2") ? ChemField::Type2Data : ChemField::Type3Data;
-    for (int k = 0; k < 7; ++k) {
-        values[k]->setText(field(fields[k]));
-    }
-    const auto halfLives = HalfLifeValues(1);
-    for (int i = 0; i < 5; ++i) {
-        halfLives[i]->setText(field(ChemField::HalfLives[i]));
     }
 }
 

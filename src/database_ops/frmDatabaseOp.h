@@ -122,6 +122,7 @@ protected:
 private:
     void buildControls();
     void ShowFramesOf(const QString& type);
+    void ShowValues(const ChemicalRecord& chemical);
 
     ChemicalRecord record_;
     InputWindowLink window_;

@@ -8,6 +8,7 @@
 #include "frmEnvProp.h"
 #include "model/model.h"
 #include "platform/hourglass.h"
+#include "platform/record_name_box.h"
 
 void SnapshotEnvForm()
 {
@@ -32,7 +33,7 @@ void SnapshotEnvForm()
         if (snap.taken) {
             frmEnvProp& w = Form<frmEnvProp>();
             HourglassGuard hourglass;
-            w.cboEnvName->setEditText(QString::fromStdString(snap.name));
+            ShowRecordName(w.cboEnvName, QString::fromStdString(snap.name));
             const auto boxes = w.ValueBoxes();
             for (int i = 0; i < EnvironmentValueCount; ++i) {
                 boxes[i]->setText(QString::fromStdString(snap.boxes[i]));

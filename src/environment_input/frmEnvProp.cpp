@@ -95,19 +95,12 @@ void frmEnvProp::Form_Load()
                         " kg/m" + cubed + " and 'pure' water has a density of 1000 kg/m" + cubed);
     CentreOnScreen();
 
-    QString firstName;
-    if (FillNameList()) {
-        dbL3->MoveFirst();
-        if (dbL3->HasCurrentRecord()) {
-            firstName = dbL3->Field(0).toString();
-        }
-    } else {
+    if (!FillNameList()) {
         hourglass.release();
         ReportDatabaseNotOpened(EnvironmentRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
     }
-    cboEnvName->setEditText(firstName);
     dbL3->MoveFirst();
-    SetFormValues();
+    ShowRecordUnderCursor();
     m.TakeSnapshot = true;
     SnapshotEnvForm();
     SSTab1->setCurrentIndex(PageDimensions);
@@ -189,7 +182,7 @@ void frmEnvProp::cboEnvName_Click()
     }
     HourglassGuard hourglass;
     if (MoveToExactName(name)) {
-        SetFormValues();
+        ShowRecordUnderCursor();
     }
 }
 
@@ -216,7 +209,7 @@ void frmEnvProp::cmdEP_OK_Click()
             same = m.FieldsMatch == -1;
         }
         if (!same) {
-            cboEnvName->setEditText(QString::fromLatin1(UserDefinedPrefix) + EnvName());
+            ShowRecordName(cboEnvName, QString::fromLatin1(UserDefinedPrefix) + EnvName());
         }
     }
 
@@ -225,7 +218,7 @@ void frmEnvProp::cmdEP_OK_Click()
         return;
     }
     if (BlankOnly(EnvName())) {
-        cboEnvName->setEditText(QString());
+        ShowRecordName(cboEnvName, QString());
         RefuseEmptyName();
         return;
     }

@@ -39,9 +39,15 @@ public:
     // The record under the cursor and the window.
     // False (after saying so) when the table could not be read.
     bool Search_DB();
-    // False when there was no record to show (nothing was written).
+    // False when there was no record to show (nothing was written). A
+    // record that cannot be read says so and leaves every box empty.
     bool SetFormValues();
-    void CompareFields();
+    // The name of the record under the cursor into the name box, then the
+    // record into the boxes: loading, picking and the reload all show a
+    // record this way.
+    bool ShowRecordUnderCursor();
+    // False when the record under the cursor could not be read (said so).
+    bool CompareFields();
     void AssignValues();
 
     // The names of the table in the list, sorted; the cursor on the first

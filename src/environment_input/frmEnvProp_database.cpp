@@ -30,8 +30,7 @@ void frmEnvProp::cmdSave_Click()
     if (m.RecordFound != -1) {
         m.DbOpMode = "ADD";
         OpenDbOpEnv();
-    } else {
-        CompareFields();
+    } else if (CompareFields()) {
         if (m.FieldsMatch == -1) {
             CheckMessage(m.Messages.MsgEnvExists, m.Messages.TitleCannotSaveEnvironment);
             m.DbOpMode.clear();
@@ -53,16 +52,15 @@ void frmEnvProp::cmdDBDel_Click()
     }
     if (m.RecordFound != -1) {
         m.DbOpMode = "DELETE_SIM";
+    } else if (!CompareFields()) {
+        return;
+    } else if (m.FieldsMatch == -1) {
+        m.DbOpMode = "DELETE_DB";
     } else {
-        CompareFields();
-        if (m.FieldsMatch == -1) {
-            m.DbOpMode = "DELETE_DB";
-        } else {
-            m.DbOpMode = "DELETE";
-            OpenDbMessage();
-            SetSaveDeleteEnabled();
-            return;
-        }
+        m.DbOpMode = "DELETE";
+        OpenDbMessage();
+        SetSaveDeleteEnabled();
+        return;
     }
     OpenDbOpEnv();
     SetSaveDeleteEnabled();

@@ -70,10 +70,7 @@ void frmEnvProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
     if (outcome.showsName()) {
         cursor.FindName(outcome.name, DataControl::NameMatch::Exact);
     }
-    if (cursor.HasCurrentRecord()) {
-        window.cboEnvName->setEditText(cursor.Field(0).toString());
-        window.SetFormValues();
-    } else {
+    if (!window.ShowRecordUnderCursor()) {
         window.AreasFromBoxes();
     }
 }

@@ -11,6 +11,7 @@
 #include "numtext/number_text.h"
 #include "platform/data_control.h"
 #include "platform/hourglass.h"
+#include "platform/record_name_box.h"
 
 namespace {
 double BoxValue(const QLineEdit* box) { return LeadingNumber(BoxText(box)).value_or(0.0); }
@@ -28,17 +29,26 @@ bool frmEnvProp::Search_DB()
     return true;
 }
 
-bool frmEnvProp::SetFormValues()
+bool frmEnvProp::ShowRecordUnderCursor()
 {
-    // Read whole first: a record that cannot be read leaves the window as it
-    // was rather than half of one record and half of another.
-    const std::optional<EnvironmentValues> record = ReadEnvironmentRecord(*dbL3);
-    if (!record) {
+    if (!dbL3->HasCurrentRecord()) {
         return false;
     }
+    ShowRecordName(cboEnvName, dbL3->Field(0).toString());
+    return SetFormValues();
+}
+
+bool frmEnvProp::SetFormValues()
+{
+    if (!dbL3->HasCurrentRecord()) {
+        return false;
+    }
+    // Read whole first: a record is shown whole or, damaged, not at all;
+    // never half of one record beside half of another.
+    const std::optional<EnvironmentValues> record = ReadEnvironmentRecord(*dbL3);
     const auto boxes = ValueBoxes();
     for (int i = 0; i < EnvironmentValueCount; ++i) {
-        const auto& value = record->values[i];
+        const std::optional<double> value = record ? record->values[i] : std::nullopt;
         boxes[i]->setText(value ? QString::fromStdString(DefaultText(*value)) : QString());
     }
     const QString airDensity = QString::fromStdString(FormatPattern(Model().PhaseDensity[Air][PhaseAir], "#.###"));
@@ -54,30 +64,35 @@ bool frmEnvProp::SetFormValues()
     txtDepth[2]->setEnabled(water);
     txtDepth[4]->setEnabled(water);
     SetSaveDeleteEnabled();
-    if (!record->complete()) {
+    if (!record) {
+        ReportRecordNotRead(EnvironmentRecordKind, dbL3->Field(0).toString(), dbL3->LastError());
+    } else if (!record->complete()) {
         ReportIncompleteRecord(record->name);
     }
     return true;
 }
 
-void frmEnvProp::CompareFields()
+bool frmEnvProp::CompareFields()
 {
     ModelState& m = Model();
     HourglassGuard hourglass;
     m.FieldsMatch = 0;
     const std::optional<EnvironmentValues> record = ReadEnvironmentRecord(*dbL3);
     if (!record) {
-        return;
+        hourglass.release();
+        ReportDatabaseNotRead(EnvironmentRecordKind, dbL3->LastError());
+        return false;
     }
     const auto boxes = ValueBoxes();
     for (int i = 0; i < EnvironmentValueCount; ++i) {
         // A value missing from the table is a difference: the boxes hold
         // something the record does not.
         if (!record->values[i] || *record->values[i] != BoxValue(boxes[i])) {
-            return;
+            return true;
         }
     }
     m.FieldsMatch = -1;
+    return true;
 }
 
 void frmEnvProp::AssignValues()

@@ -15,6 +15,7 @@
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/record_name_box.h"
 #include "platform/title_strip.h"
 
 frmNewEP::frmNewEP() : EnvEntryForm(Kind::Dialog)
@@ -114,7 +115,7 @@ void frmNewEP::cmdEP_Help_Click()
 void frmNewEP::UpdateEnvProp()
 {
     frmEnvProp& w = Form<frmEnvProp>();
-    w.cboEnvName->setEditText(txtNewEnv->text());
+    ShowRecordName(w.cboEnvName, txtNewEnv->text());
     const auto mine = ValueBoxes();
     const auto theirs = w.ValueBoxes();
     // Temperature, areas and depths first, so the depth rule below sees them.

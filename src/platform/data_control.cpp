@@ -24,9 +24,32 @@ QString Quoted(const QString& identifier)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+QString Sentence(const QString& words)
+{
+    const QString trimmed = words.trimmed();
+    const bool ended = trimmed.endsWith(QLatin1Char('.')) || trimmed.endsWith(QLatin1Char('!'))
+        || trimmed.endsWith(QLatin1Char('?'));
+    return ended ? trimmed : trimmed + QLatin1Char('.');
+}
+
+// Qt runs SQLite's reason and its own words together ("database disk image
+// is malformed Unable to fetch row"); apart, each reads as a sentence, and
+// SQLite's reason stays word for word, so that it can be looked up.
+QString Reason(const QSqlError& error)
+{
+    QStringList sentences;
+    if (!error.driverText().trimmed().isEmpty()) {
+        sentences.append(Sentence(error.driverText()));
+    }
+    if (!error.databaseText().trimmed().isEmpty()) {
+        sentences.append(QStringLiteral("SQLite reports: ") + Sentence(error.databaseText()));
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
 QString QueryError(const QSqlQuery& query)
 {
-    return query.lastError().text();
+    return Reason(query.lastError());
 }
 
 // A statement that cannot be prepared is never run: its error is SQLite's own
@@ -140,10 +163,10 @@ bool DataControl::Open()
     db.setDatabaseName(url.toString(QUrl::FullyEncoded));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open()) {
-        const QString reason = db.lastError().text();
+        const QString reason = Reason(db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName_);
-        return Fail(QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(databaseName_, reason));
+        return Fail(QStringLiteral("The database file \"%1\" cannot be opened. %2").arg(databaseName_, reason));
     }
     const std::optional<FileIdentity> identity = IdentityOf(databaseName_);
     if (!identity) {
@@ -210,7 +233,7 @@ bool DataControl::LoadColumns(const QString& table)
     query.setForwardOnly(true);
     if (!Run(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
              {table})) {
-        return Fail(QStringLiteral("The tables of the database cannot be read: %1").arg(QueryError(query)));
+        return Fail(QStringLiteral("The tables of the database cannot be read. %1").arg(QueryError(query)));
     }
     if (!query.next()) {
         return Fail(QStringLiteral("The database has no table \"%1\".").arg(table));
@@ -221,7 +244,7 @@ bool DataControl::LoadColumns(const QString& table)
     QSqlQuery columns(db);
     columns.setForwardOnly(true);
     if (!Run(columns, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {realName})) {
-        return Fail(QStringLiteral("The fields of table \"%1\" cannot be read: %2").arg(table, QueryError(columns)));
+        return Fail(QStringLiteral("The fields of table \"%1\" cannot be read. %2").arg(table, QueryError(columns)));
     }
     QStringList names;
     while (columns.next()) {
@@ -258,7 +281,7 @@ bool DataControl::ReadTable()
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(Quoted(fieldNames_[0]), QuotedTable()))) {
-        return Fail(QStringLiteral("The table \"%1\" cannot be read: %2").arg(tableName_, QueryError(query)));
+        return Fail(QStringLiteral("The table \"%1\" cannot be read. %2").arg(tableName_, QueryError(query)));
     }
     std::vector<Row> rows;
     while (query.next()) {
@@ -268,7 +291,7 @@ bool DataControl::ReadTable()
         rows.push_back(std::move(row));
     }
     if (query.lastError().isValid()) {
-        return Fail(QStringLiteral("The table \"%1\" cannot be read: %2").arg(tableName_, QueryError(query)));
+        return Fail(QStringLiteral("The table \"%1\" cannot be read. %2").arg(tableName_, QueryError(query)));
     }
     rows_ = std::move(rows);
     rowsFrom_ = openedIdentity_;
@@ -292,11 +315,11 @@ bool DataControl::ReadRecord() const
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
     if (!Run(query, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(ColumnList(), QuotedTable()), {row.rowId})) {
-        return Fail(QStringLiteral("The record \"%1\" cannot be read: %2").arg(row.name.toString(), QueryError(query)));
+        return Fail(QStringLiteral("The record \"%1\" cannot be read. %2").arg(row.name.toString(), QueryError(query)));
     }
     if (!query.next()) {
         if (query.lastError().isValid()) {
-            return Fail(QStringLiteral("The record \"%1\" cannot be read: %2")
+            return Fail(QStringLiteral("The record \"%1\" cannot be read. %2")
                             .arg(row.name.toString(), QueryError(query)));
         }
         return Fail(QStringLiteral("The record \"%1\" is no longer in the table.").arg(row.name.toString()));
@@ -371,7 +394,7 @@ bool DataControl::RereadAfterWrite(qint64 rowId, int fallbackPosition, const QSt
     if (RereadAt(rowId, fallbackPosition)) {
         return true;
     }
-    return Fail(done + QStringLiteral(", but the table could not be read again: ") + lastError_);
+    return Fail(done + QStringLiteral(", but the table could not be read again. ") + lastError_);
 }
 
 bool DataControl::MoveFirst()
@@ -580,7 +603,7 @@ bool DataControl::Update()
                             .arg(QuotedTable(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
         if (!Run(query, statement, values)) {
-            return Fail(QStringLiteral("The new record could not be stored: %1").arg(QueryError(query)));
+            return Fail(QStringLiteral("The new record could not be stored. %1").arg(QueryError(query)));
         }
         rowId = query.lastInsertId().toLongLong();
     } else {
@@ -594,7 +617,7 @@ bool DataControl::Update()
             : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(QuotedTable(), assignments.join(QStringLiteral(", ")));
         values.push_back(rowId);
         if (!Run(query, statement, values)) {
-            return Fail(QStringLiteral("The record could not be changed: %1").arg(QueryError(query)));
+            return Fail(QStringLiteral("The record could not be changed. %1").arg(QueryError(query)));
         }
         if (query.numRowsAffected() != 1) {
             return Fail(QStringLiteral("The record could not be changed: it is no longer in the table."));
@@ -617,7 +640,7 @@ bool DataControl::Delete()
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     if (!Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()),
              {rows_[size_t(position_)].rowId})) {
-        return Fail(QStringLiteral("The record could not be deleted: %1").arg(QueryError(query)));
+        return Fail(QStringLiteral("The record could not be deleted. %1").arg(QueryError(query)));
     }
     if (query.numRowsAffected() != 1) {
         return Fail(QStringLiteral("The record could not be deleted: it is no longer in the table."));
@@ -637,7 +660,7 @@ bool DataControl::BeginTrans()
     // IMMEDIATE: take the write lock now, not at the first write, so that
     // nobody changes the table between our search and our write.
     if (!ExecSimple(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return Fail(QStringLiteral("The database cannot be locked for writing: %1").arg(lastError_));
+        return Fail(QStringLiteral("The database cannot be locked for writing. %1").arg(lastError_));
     }
     inTransaction_ = true;
     return true;
@@ -658,7 +681,7 @@ bool DataControl::CommitTrans()
     }
     // A failed COMMIT leaves the transaction open: the caller rolls back.
     if (!ExecSimple(QStringLiteral("COMMIT"))) {
-        return Fail(QStringLiteral("The changes could not be saved: %1").arg(lastError_));
+        return Fail(QStringLiteral("The changes could not be saved. %1").arg(lastError_));
     }
     inTransaction_ = false;
     // COMMIT may have waited for another program's read lock, and the file
@@ -690,7 +713,7 @@ bool DataControl::Rollback()
         || lastError_.contains(QLatin1String("no transaction is active"));
     inTransaction_ = false;
     if (!rolledBack) {
-        return Fail(QStringLiteral("The changes could not be undone: %1").arg(lastError_));
+        return Fail(QStringLiteral("The changes could not be undone. %1").arg(lastError_));
     }
     if (FieldCount() == 0) {
         return true;

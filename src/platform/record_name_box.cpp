@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "platform/box_start.h"
 
@@ -72,4 +73,19 @@ void OnNamePicked(QComboBox* box, QObject* context, std::function<void()> picked
             picked();
         }
     });
+}
+
+void ShowRecordName(QComboBox* box, const QString& name)
+{
+    box->setEditText(name);
+    const int entry = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry == box->currentIndex()) {
+        return;
+    }
+    // The entry's text is the name, or (no entry) the combo box empties its
+    // text: either way the text written above is the one the user sees, and
+    // its reaction has already run.
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(entry);
+    box->setEditText(name);
 }

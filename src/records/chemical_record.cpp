@@ -1,7 +1,9 @@
 #include "records/chemical_record.h"
 
 #include "numtext/number_text.h"
+#include "platform/data_control.h"
 #include "records/chem_fields.h"
+#include "records/field_text.h"
 
 namespace {
 bool IsType(const QString& type)
@@ -58,4 +60,19 @@ std::vector<std::pair<QString, QVariant>> StoredChemicalFields(const ChemicalRec
         add(name, Number(record.text(name)));
     }
     return fields;
+}
+
+std::optional<ChemicalRecord> ReadChemicalRecord(const DataControl& cursor)
+{
+    if (!cursor.HasCurrentRecord() || !cursor.ReadRecord()) {
+        return std::nullopt;
+    }
+    const auto text = [&cursor](const char* field) { return FieldText(cursor.Field(QString::fromLatin1(field))); };
+    ChemicalRecord record;
+    record.name = FieldText(cursor.Field(0));
+    record.type = text(ChemField::Type);
+    for (const char* field : ChemicalFieldsOfType(record.type)) {
+        record.fields.emplace_back(field, text(field));
+    }
+    return record;
 }

@@ -4,8 +4,11 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <utility>
 #include <vector>
+
+class DataControl;
 
 struct ChemicalRecord {
     QString name;
@@ -27,3 +30,9 @@ std::vector<const char*> ChemicalFieldsOfType(const QString& type);
 // when none): ChemName, Type, MW, PropertyTemp and the fields of the type
 // only. A type that is no type stores its name and type alone.
 std::vector<std::pair<QString, QVariant>> StoredChemicalFields(const ChemicalRecord& record);
+
+// The record under the cursor as stored: name, type and the fields of its
+// type, each in its default text form (empty when it holds no value). Empty
+// when there is no current record or it cannot be read (the cursor's
+// LastError says why).
+std::optional<ChemicalRecord> ReadChemicalRecord(const DataControl& cursor);

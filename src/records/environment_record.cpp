@@ -82,7 +82,7 @@ std::optional<double> NumberOf(const QVariant& stored)
 
 std::optional<EnvironmentValues> ReadEnvironmentRecord(const DataControl& cursor)
 {
-    if (!cursor.HasCurrentRecord() || cursor.FieldCount() == 0) {
+    if (!cursor.HasCurrentRecord() || cursor.FieldCount() == 0 || !cursor.ReadRecord()) {
         return std::nullopt;
     }
     EnvironmentValues record;

@@ -34,8 +34,8 @@ struct EnvironmentValues {
     bool complete() const;
 };
 
-// Reads the record under the cursor. Empty when there is no current record
-// or the table has no name column.
+// Reads the record under the cursor. Empty when there is no current record,
+// or it cannot be read (the cursor's LastError says why).
 std::optional<EnvironmentValues> ReadEnvironmentRecord(const DataControl& cursor);
 
 // Binds the cursor to the environment table of the program's database.

@@ -8,10 +8,13 @@
 #include "chem_window_test.h"
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmNewChem.h"
+#include "database_ops/frmDBMessage.h"
 #include "database_ops/frmDatabaseOp.h"
 #include "numtext/number_text.h"
 #include "platform/entry_box.h"
 #include "support/box_view.h"
+#include "support/damaged_record.h"
+#include "support/opened_name_list.h"
 
 namespace {
 using chem_fixture::Row;
@@ -108,6 +111,96 @@ TEST_F(ChemWindow, ARecordThatCannotBeShownWholeShowsEmptyBoxesAndSaysSo)
     Pick(w, "Benzene");
     EXPECT_EQ(boxes.size(), 2u) << "a whole record says nothing";
     EXPECT_EQ(w.txtChemT1Data[0]->text(), "1780");
+}
+
+// A record the file cannot give back is a damaged database, not a chemical
+// lacking values: the user hears SQLite's reason, and Save and Delete stop
+// rather than take the unread record for an identical one.
+// The opened name list starts on the chemical shown, so that Enter there
+// keeps it: after loading, a pick, the reload after Save, and Cancel.
+TEST_F(ChemWindow, TheOpenedListStartsOnTheChemicalShown)
+{
+    // The table's first record is not the first name of the sorted list.
+    UseTable({Type2("Zeta"), Type1("alpha", 99), Type3("Beta")});
+    frmChemProp& w = ShownWindow();
+    const auto expectKept = [&w](const QString& name, const QString& molarMass, OpenListKey key) {
+        EXPECT_EQ(EnterInOpenedList(*w.cboChemName, key), name);
+        EXPECT_EQ(w.cboChemName->currentText(), name);
+        EXPECT_EQ(w.Text1->text(), molarMass) << "the record shown stays";
+        EXPECT_TRUE(w.isVisible());
+    };
+    {
+        SCOPED_TRACE("loading");
+        expectKept("Zeta", "290.8", OpenListKey::F4);
+    }
+    {
+        SCOPED_TRACE("pick");
+        Pick(w, "Beta");
+        expectKept("Beta", "200.6", OpenListKey::AltDown);
+    }
+    {
+        SCOPED_TRACE("reload after Save");
+        Pick(w, "alpha");
+        w.cboChemName->setEditText("Gamma");
+        w.Text1->setText("55");
+        WhenModalOpens([] { Form<frmDatabaseOp>().cmdDB_OK->click(); });
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(w.cboChemName->currentText(), "Gamma");
+        expectKept("Gamma", "55", OpenListKey::F4);
+    }
+    {
+        SCOPED_TRACE("Cancel");
+        Pick(w, "alpha");
+        QTest::mouseClick(w.cdmCPCanc, Qt::LeftButton);
+        ASSERT_EQ(w.cboChemName->currentText(), "Zeta") << "the entries of the loading are back";
+        ShownWindow();
+        expectKept("Zeta", "290.8", OpenListKey::AltDown);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ChemWindow, ADamagedRecordIsADatabaseErrorNotAnIncompleteChemical)
+{
+    UseTable({Type1("Benzene"), Type2("Lindane")});
+    ASSERT_TRUE(DamageRecord(table->path(), "Chemicals", "ChemName", "Lindane"));
+    frmChemProp& w = ShownWindow();
+    ASSERT_EQ(w.txtChemT1Data[0]->text(), "1780");
+    ASSERT_TRUE(boxes.empty());
+
+    answers.push_back(vbOK);
+    Pick(w, "Lindane");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Chemical Database");
+    EXPECT_NE(boxes[0].prompt.find("\"Lindane\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("SQLite reports: database disk image is malformed."), std::string::npos)
+        << boxes[0].prompt;
+    EXPECT_EQ(boxes[0].prompt.find("filled in"), std::string::npos) << "no advice to fill in boxes";
+    EXPECT_EQ(w.cboChemName->currentText(), "Lindane");
+    EXPECT_EQ(w.Label4->text(), "");
+    for (QLineEdit* box : {w.Text1, w.Text2, w.txtChemT1Data[0], w.txtDeltaH[1], w.txtT1HL[1], w.txtEnergy[2],
+                           w.txtChemT2Data[0], w.txtT23HL[2]}) {
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString() << ": nothing of Benzene, nothing unread";
+    }
+
+    boxes.clear();
+    Pick(w, "Benzene");
+    EXPECT_TRUE(boxes.empty()) << "the rest of the table reads as before";
+    EXPECT_EQ(w.txtChemT1Data[0]->text(), "1780");
+
+    // Benzene's valid entries under the damaged record's name.
+    w.cboChemName->setEditText("lindane");
+    for (QPushButton* button : {w.cmdDBDel, w.cmdSave}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        boxes.clear();
+        answers.push_back(vbOK);
+        button->click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Chemical Database");
+        EXPECT_NE(boxes[0].prompt.find("operation was stopped"), std::string::npos) << boxes[0].prompt;
+        EXPECT_NE(boxes[0].prompt.find("database disk image is malformed"), std::string::npos) << boxes[0].prompt;
+        EXPECT_FALSE(IsLoaded<frmDatabaseOp>() || IsLoaded<frmDBMessage>());
+        EXPECT_EQ(Model().DbOpMode, "");
+    }
 }
 
 TEST_F(ChemWindow, OkPutsTheChemicalIntoTheModelAndMovesTheWorkflowOn)

@@ -2,7 +2,10 @@
 // other box holds: OK puts each into its own model member; Add and Change
 // store each in its own field (read back on a connection of its own); the
 // reload shows each in its own box.
+#include <QGroupBox>
 #include <QLineEdit>
+#include <map>
+#include <string>
 
 #include "db_test.h"
 #include "support/typed_value.h"
@@ -193,6 +196,69 @@ TEST_F(ChemMapping, EachBoxReachesItsOwnMemberAndField)
         ExpectStored(QString::fromLatin1(c.stored), c);
         EXPECT_EQ(w.cboChemName->currentText(), c.stored);
         ExpectShown(w, c);
+    }
+}
+
+// The confirmation dialog's value label of each field: (0) beside a type-1
+// half-life or energy, (1) beside a type-2 or type-3 half-life.
+QString LabelOf(const char* field, const char* type)
+{
+    static const std::map<std::string, std::string> labels = {
+        {"MW", "Label8"},        {"PropertyTemp", "Label10"}, {"S", "Label12"},         {"VP", "Label14"},
+        {"LogKow", "Label16"},   {"MP", "Label19"},           {"DelHs", "lblDeltaKow"}, {"DelHv", "lblDeltaKaw"},
+        {"AeAir", "lblAeAir"},   {"AeWater", "lblAeWater"},   {"AeSoil", "lblAeSoil"},  {"AeSed", "lblAeSed"},
+        {"AeVeg", "lblAeVeg"},   {"Kaw", "Label25"},          {"Ksoil_wat", "Label27"}, {"Ksed_wat", "Label29"},
+        {"Kpart_wat", "Label31"}, {"BCF_Fish", "Label33"},    {"Kaer_wat", "Label35"},  {"Kveg_wat", "Label39"},
+        {"Kwat_air", "Label41"}, {"Ksoil_air", "Label43"},    {"Ksed_air", "Label45"},  {"Kpart_air", "Label47"},
+        {"KFish_air", "Label49"}, {"Kaer_air", "Label51"},    {"Kveg_air", "Label36"},  {"HLAir_h", "lblHLair"},
+        {"HLWater_h", "lblHLwater"}, {"HLSoil_h", "lblHLsoil"}, {"HLSed_h", "lblHLsedt"}, {"HLVeg_h", "lblHLveg"}};
+    const std::string name = labels.at(field);
+    const bool halfLife = std::string(field).rfind("HL", 0) == 0;
+    return QString::fromStdString(halfLife ? name + (std::string(type) == "1" ? "(0)" : "(1)") : name);
+}
+
+// The deletion dialogs show either the window's entries (from the simulation
+// only) or the stored record (from the database): each value in its own
+// label and the type's frames, whichever the source.
+TEST_F(ChemMapping, TheConfirmationShowsEachValueInItsOwnLabelFromEitherSource)
+{
+    frmChemProp& w = ShownWindow();
+    for (const TypeCase& c : Cases) {
+        SCOPED_TRACE(std::string("type ") + c.type);
+        const QString stored = QString::fromLatin1(c.stored);
+        Pick(w, stored);
+        Type(w, c);
+        const auto record = table->Record(stored);
+        for (const bool fromDatabase : {false, true}) {
+            SCOPED_TRACE(fromDatabase ? "stored record" : "window's entries");
+            bool shown = false;
+            InMessageDialog(
+                w.cmdDBDel,
+                [fromDatabase](frmDBMessage& d) { (fromDatabase ? d.cmdDBMess1 : d.cmdDBMess3)->click(); },
+                [&](frmDatabaseOp& d) {
+                    shown = true;
+                    EXPECT_EQ(Model().DbOpMode, fromDatabase ? "DELETE_DB" : "DELETE_SIM");
+                    EXPECT_EQ(d.Label5->text(), stored);
+                    EXPECT_EQ(d.Label17->text(), c.type);
+                    const std::string type = c.type;
+                    EXPECT_EQ(d.Frame2->isVisible(), type == "1");
+                    EXPECT_EQ(d.Frame3->isVisible(), type == "2");
+                    EXPECT_EQ(d.Frame4->isVisible(), type == "3");
+                    EXPECT_EQ(d.fmHLtype1->isVisible(), type == "1");
+                    EXPECT_EQ(d.fmHLtype23->isVisible(), type != "1");
+                    for (const Link& link : c.links) {
+                        const auto* label = d.findChild<QLabel*>(LabelOf(link.field, c.type));
+                        ASSERT_NE(label, nullptr) << link.field;
+                        if (fromDatabase) {
+                            EXPECT_EQ(Typed(label->text()), record.at(link.field).toDouble()) << link.field;
+                        } else {
+                            EXPECT_EQ(label->text(), link.text) << link.field << ": as typed";
+                        }
+                    }
+                    d.cmdDB_Canc->click();
+                });
+            EXPECT_TRUE(shown);
+        }
     }
 }
 

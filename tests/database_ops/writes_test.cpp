@@ -282,6 +282,63 @@ TEST_F(Writes, DeleteRemovesOneRecordAndShowsTheTablesFirst)
     EXPECT_EQ(w.Text1->text(), "200.6");
 }
 
+// The reload shows a record as loading and picking do: one of no type the
+// program knows is named once and shows no box of the record before it.
+TEST_F(Writes, AReloadOntoARecordOfNoKnownTypeSaysSoAndLeavesNothingStale)
+{
+    const struct {
+        const char* what;
+        QPushButton* frmChemProp::*button;
+        const char* mode;
+        const char* shown;  // the record the reload lands on
+    } cases[] = {
+        // Deleted: the table's first record, whose Type holds no value.
+        {"delete", &frmChemProp::cmdDBDel, "DELETE_DB", "Untyped"},
+        // Added: a rule of the database file stores it as type 4.
+        {"save", &frmChemProp::cmdSave, "ADD", "Benzene 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unload<frmChemProp>();
+        UseTable({{"Untyped", "", {{"MW", 10}, {"PropertyTemp", 20}}}, Type1("Benzene")});
+        table->Run([](QSqlDatabase& db) {
+            EXPECT_TRUE(QSqlQuery(db).exec("CREATE TRIGGER fourth AFTER INSERT ON Chemicals BEGIN "
+                                           "UPDATE Chemicals SET Type = '4' WHERE rowid = NEW.rowid; END"));
+        });
+        answers.push_back(vbOK);  // loading shows the untyped record
+        frmChemProp& w = ShownWindow();
+        Pick(w, "Benzene");
+        ASSERT_EQ(w.txtT1HL[1]->text(), "17");
+        if (std::string(c.what) == "save") {
+            w.cboChemName->setEditText("Benzene 4");
+        }
+        Model().MolarMass = -1;
+        boxes.clear();
+        answers.push_back(vbOK);
+        ConfirmDirectly(w.*c.button, c.mode);
+
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Incomplete Chemical");
+        EXPECT_NE(boxes[0].prompt.find(std::string("\"") + c.shown + "\""), std::string::npos) << boxes[0].prompt;
+        EXPECT_EQ(w.cboChemName->currentText(), c.shown);
+        EXPECT_EQ(w.Label4->text(), "");
+        EXPECT_EQ(w.Text1->text(), std::string(c.what) == "save" ? "78.11" : "10");
+        std::vector<const QLineEdit*> typeBoxes(w.txtChemT1Data.begin(), w.txtChemT1Data.end());
+        typeBoxes.insert(typeBoxes.end(), w.txtDeltaH.begin(), w.txtDeltaH.end());
+        typeBoxes.insert(typeBoxes.end(), w.txtChemT2Data.begin(), w.txtChemT2Data.end());
+        typeBoxes.insert(typeBoxes.end(), w.txtChemT3Data.begin(), w.txtChemT3Data.end());
+        for (int row = 1; row <= 5; ++row) {
+            typeBoxes.insert(typeBoxes.end(), {w.txtT1HL[row], w.txtEnergy[row], w.txtT23HL[row]});
+            EXPECT_FALSE(w.chkT1HL[row]->isChecked()) << row;
+        }
+        for (const QLineEdit* box : typeBoxes) {
+            EXPECT_EQ(box->text(), "") << box->objectName().toStdString() << ": nothing of Benzene is left";
+        }
+        EXPECT_EQ(Model().MolarMass, -1.0f) << "a record of no type puts nothing into the model";
+        ExpectIdle(w);
+    }
+}
+
 TEST_F(Writes, AFailedWriteChangesNothingSaysSoAndKeepsTheEntries)
 {
     const struct {

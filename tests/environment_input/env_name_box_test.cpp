@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "database_ops/frmDbOpEnv.h"
 #include "env_test_support.h"
+#include "support/opened_name_list.h"
 
 namespace {
 // Entries of the user's own, unlike every stored record.
@@ -105,6 +107,54 @@ TEST_F(EnvNameBoxTest, AChoiceFromTheListLoadsItsRecord)
     EXPECT_EQ(BoxTexts(window)[0], QStringLiteral("25"));
     EXPECT_FALSE(window.cmdSave->isEnabled());
     EXPECT_FALSE(window.cmdDBDel->isEnabled());
+    EXPECT_TRUE(boxes.empty());
+}
+// The opened name list starts on the environment shown, so that Enter there
+// keeps it: after loading, a pick, the reload after Save, and Cancel.
+TEST_F(EnvNameBoxTest, TheOpenedListStartsOnTheEnvironmentShown)
+{
+    frmEnvProp& window = OpenWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto expectKept = [&window](const QString& name, const QString& temperature, OpenListKey key) {
+        EXPECT_EQ(EnterInOpenedList(*window.cboEnvName, key), name);
+        EXPECT_EQ(window.cboEnvName->currentText(), name);
+        EXPECT_EQ(window.txtTemp->text(), temperature) << "the record shown stays";
+        EXPECT_TRUE(window.isVisible());
+    };
+    {
+        // The table's first record is not the first name of the sorted list.
+        SCOPED_TRACE("loading");
+        ASSERT_EQ(window.cboEnvName->itemText(0), QStringLiteral("Ostrel Environment"));
+        expectKept("ZRV - standard environment", "25", OpenListKey::F4);
+    }
+    {
+        SCOPED_TRACE("pick");
+        const int lake = window.cboEnvName->findText(QStringLiteral("Tana Lake"), Qt::MatchExactly);
+        ASSERT_GE(lake, 0);
+        window.cboEnvName->setCurrentIndex(lake);
+        emit window.cboEnvName->activated(lake);
+        expectKept("Tana Lake", "8", OpenListKey::AltDown);
+    }
+    {
+        SCOPED_TRACE("reload after Save");
+        window.cboEnvName->setEditText(QStringLiteral("Victoria"));
+        window.txtTemp->setText(QStringLiteral("12"));
+        WhenModalOpens([] { Form<frmDbOpEnv>().cmdDB_OK->click(); });
+        QTest::mouseClick(window.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(window.cboEnvName->currentText(), QStringLiteral("Victoria"));
+        expectKept("Victoria", "12", OpenListKey::F4);
+    }
+    {
+        SCOPED_TRACE("Cancel");
+        const int lake = window.cboEnvName->findText(QStringLiteral("Tana Lake"), Qt::MatchExactly);
+        window.cboEnvName->setCurrentIndex(lake);
+        emit window.cboEnvName->activated(lake);
+        QTest::mouseClick(window.cmdEP_Canc, Qt::LeftButton);
+        ASSERT_EQ(window.cboEnvName->currentText(), QStringLiteral("ZRV - standard environment"));
+        OpenWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        expectKept("ZRV - standard environment", "25", OpenListKey::AltDown);
+    }
     EXPECT_TRUE(boxes.empty());
 }
 }  // namespace

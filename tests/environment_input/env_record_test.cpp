@@ -11,6 +11,7 @@
 #include "help/frmHelp3.h"
 #include "numtext/number_text.h"
 #include "platform/title_strip.h"
+#include "support/damaged_record.h"
 #include "support/typed_value.h"
 
 namespace {
@@ -422,6 +423,48 @@ TEST_F(EnvRecordTest, AnIncompleteRecordShowsEmptyBoxesAndSaysSo)
     window.txtDepth[4]->setText(QStringLiteral("0"));
     window.CompareFields();
     EXPECT_EQ(Model().FieldsMatch, 0) << "a missing stored value is a difference";
+}
+
+// A record the file cannot give back is a damaged database, not an
+// environment lacking values: SQLite's reason, every box empty, and Save and
+// Delete stop rather than compare with values never read.
+TEST_F(EnvRecordTest, ADamagedRecordIsADatabaseErrorNotAnIncompleteEnvironment)
+{
+    ASSERT_TRUE(SqlFile(dbPath).Exec(
+        "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Ostrel Environment'"));
+    ASSERT_TRUE(SqlFile(dbPath).Exec("UPDATE Environment SET EnvName = 'Spoilt' WHERE rowid = "
+                                     "(SELECT MAX(rowid) FROM Environment)"));
+    ASSERT_TRUE(DamageRecord(dbPath, "Environment", "EnvName", "Spoilt"));
+    frmEnvProp& window = OpenWindow();
+    ASSERT_TRUE(boxes.empty());
+    window.cboEnvName->setEditText(QStringLiteral("Spoilt"));
+    answers.push_back(vbOK);
+    window.cboEnvName_Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Environment Database");
+    EXPECT_NE(boxes[0].prompt.find("\"Spoilt\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("SQLite reports: database disk image is malformed."), std::string::npos)
+        << boxes[0].prompt;
+    EXPECT_EQ(boxes[0].prompt.find("filled in"), std::string::npos) << "no advice to fill in boxes";
+    for (const QString& text : BoxTexts(window)) {
+        EXPECT_EQ(text, QString()) << "nothing of the standard environment is left";
+    }
+
+    FillBoxes(window, StandardTexts());
+    const auto before = SqlFile(dbPath).Dump();
+    for (QPushButton* button : {window.cmdDBDel, window.cmdSave}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        boxes.clear();
+        answers.push_back(vbOK);
+        button->click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Environment Database");
+        EXPECT_NE(boxes[0].prompt.find("operation was stopped"), std::string::npos) << boxes[0].prompt;
+        EXPECT_NE(boxes[0].prompt.find("database disk image is malformed"), std::string::npos) << boxes[0].prompt;
+        EXPECT_FALSE(IsLoaded<frmDbOpEnv>() || IsLoaded<frmDBMessage>());
+        EXPECT_EQ(Model().DbOpMode, "");
+    }
+    EXPECT_EQ(SqlFile(dbPath).Dump(), before);
 }
 
 TEST_F(EnvRecordTest, ATableThatCannotBeReadOpensAnEmptyWindowOnce)

@@ -16,6 +16,7 @@
 #include "database_fixture.h"
 #include "platform/data_control.h"
 #include "platform/file_access.h"
+#include "support/damaged_record.h"
 #include "support/replaced_while_commit_waits.h"
 
 namespace {
@@ -505,6 +506,31 @@ TEST_F(DataControlTest, AFileThatCannotBeReadGivesSQLitesOwnReason)
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     EXPECT_TRUE(control.Refresh()) << control.LastError().toStdString();
+}
+
+// A failing disk can spoil one record and leave the rest: the names read,
+// that record does not, and SQLite's reason reaches the user word for word,
+// in a sentence of its own rather than run into Qt's words.
+TEST_F(DataControlTest, ADamagedRecordFailsAloneWithSQLitesReasonAsASentence)
+{
+    ASSERT_TRUE(DamageRecord(path, "Chemicals", "ChemName", "Lead (Pb2+)"));
+    auto control = Bound();
+    EXPECT_EQ(Names(*control), (QStringList{"Toluene", "Lead (Pb2+)", "Benzene"}));
+
+    ASSERT_TRUE(control->MoveTo(1));
+    EXPECT_FALSE(control->ReadRecord());
+    const QString reason = control->LastError();
+    const std::string shown = reason.toStdString();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("The record \"Lead (Pb2+)\" cannot be read. "))) << shown;
+    EXPECT_TRUE(reason.endsWith(QStringLiteral(" SQLite reports: database disk image is malformed."))) << shown;
+    EXPECT_FALSE(reason.contains(QStringLiteral("malformed Unable"))) << shown;
+    EXPECT_FALSE(control->Field(QStringLiteral("MW")).isValid());
+
+    for (int other : {0, 2}) {
+        ASSERT_TRUE(control->MoveTo(other));
+        EXPECT_TRUE(control->ReadRecord()) << control->LastError().toStdString();
+        EXPECT_TRUE(control->Field(QStringLiteral("MW")).isValid());
+    }
 }
 
 // As a backup restore or a sync tool does: a new file renamed over the old.
