@@ -1,7 +1,6 @@
 #include "platform/form.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -10,6 +9,7 @@
 #include <QScreen>
 #include <map>
 
+#include "platform/modal_owner.h"
 #include "platform/twips.h"
 
 namespace {
@@ -58,9 +58,10 @@ KForm::~KForm()
 
 void KForm::ShowModal()
 {
-    // The window to give the keyboard back to: a window without a parent has
-    // no owner that the desktop would reactivate by itself.
-    QPointer<QWidget> previous = QApplication::activeWindow();
+    // The window it belongs to while up, and gives the keyboard back to: a
+    // window without a parent has no owner that the desktop would
+    // reactivate by itself.
+    QPointer<QWidget> previous = ModalOwner(this);
     QPointer<KForm> self(this);
     takeOwner(previous);
     setModal(true);

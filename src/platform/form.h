@@ -26,8 +26,9 @@ public:
     QAbstractButton* cancelButton() const { return cancelButton_; }
 
     // Shows the window modally and returns when it is hidden or unloaded.
-    // While it is up, the window that was active owns it: it stays above
-    // that window, has no minimise button and goes and comes back with it.
+    // While it is up, the window in front owns it (see ModalOwner): it stays
+    // above that window, natively too, has no minimise button and goes and
+    // comes back with it.
     void ShowModal();
 
     // A captionless dialog's thin fixed border, drawn round the client area

@@ -1,8 +1,9 @@
 #include "platform/msgbox.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+
+#include "platform/modal_owner.h"
 
 namespace {
 MsgBoxResponder& responder()
@@ -22,9 +23,9 @@ int MsgBox(const std::string& prompt, int style, const std::string& title)
     if (responder()) {
         return responder()(MsgBoxCall{prompt, style, title});
     }
-    // Given the keyboard back when the box closes: not every desktop
-    // reactivates the owner of a closed box by itself.
-    QPointer<QWidget> owner = QApplication::activeWindow();
+    // Above the window in front, which gets the keyboard back when the box
+    // closes: not every desktop reactivates the owner of a closed box by itself.
+    QPointer<QWidget> owner = ModalOwner();
     QMessageBox box(owner);
     box.setWindowTitle(QString::fromStdString(title));
     box.setTextFormat(Qt::PlainText);

@@ -1,10 +1,10 @@
 #include "shell/save_dialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/modal_owner.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -17,7 +17,7 @@ SaveDialogChooser& installedChooser()
 
 QString BrowseForFile(const SaveDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(ModalOwner());
     ConfigureSaveDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted) {
         return {};

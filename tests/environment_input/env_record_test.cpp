@@ -115,6 +115,39 @@ TEST_F(EnvRecordTest, LoadShowsTheFirstRecordWithASortedList)
     EXPECT_EQ(window.SSTab1->currentIndex(), 0);
 }
 
+// Picks a name from the list as the user does.
+void Pick(frmEnvProp& window, const QString& name)
+{
+    const int index = window.cboEnvName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << name.toStdString();
+    window.cboEnvName->setCurrentIndex(index);
+    emit window.cboEnvName->activated(index);
+}
+
+// Each field of the stored record, read on a connection of its own, holds
+// its box's value; the reload shows every box its own field.
+void ExpectStoredAndShown(const QString& dbPath, const frmEnvProp& window, const QString& name)
+{
+    {
+        SqlFile file(dbPath);
+        QSqlQuery stored(file.db());
+        stored.prepare(QStringLiteral("SELECT * FROM Environment WHERE EnvName = ?"));
+        stored.addBindValue(name);
+        ASSERT_TRUE(stored.exec() && stored.next()) << name.toStdString();
+        for (int i = 0; i < EnvironmentValueCount; ++i) {
+            EXPECT_EQ(stored.value(QString::fromLatin1(FieldNames[i])).toDouble(), Typed(Distinct[i]))
+                << FieldNames[i];
+        }
+    }
+    EXPECT_EQ(window.cboEnvName->currentText(), name);
+    const EnvTexts reloaded = BoxTexts(window);
+    for (int i = 0; i < EnvironmentValueCount; ++i) {
+        EXPECT_EQ(Number(reloaded[i]), Typed(Distinct[i])) << "box " << i;
+    }
+    EXPECT_EQ(Model().DbOpMode, "");
+    EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+}
+
 TEST_F(EnvRecordTest, EachBoxReachesItsOwnModelCellAndField)
 {
     for (int i = 0; i < EnvironmentValueCount; ++i) {
@@ -122,10 +155,27 @@ TEST_F(EnvRecordTest, EachBoxReachesItsOwnModelCellAndField)
             ASSERT_NE(float(Typed(Distinct[i])), float(Typed(Distinct[j]))) << "boxes " << j << " and " << i;
         }
     }
+    // A stored user record that differs from the boxes in every field.
+    SqlFile sql(dbPath);
+    ASSERT_TRUE(sql.Exec("INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Ostrel Environment'"));
+    ASSERT_TRUE(sql.Exec("UPDATE Environment SET EnvName = 'Stored Lake' WHERE rowid = (SELECT max(rowid) FROM "
+                         "Environment)"));
+    {
+        QSqlQuery stored(sql.db());
+        ASSERT_TRUE(stored.exec(QStringLiteral("SELECT * FROM Environment WHERE EnvName = 'Stored Lake'")) &&
+                    stored.next());
+        for (int i = 0; i < EnvironmentValueCount; ++i) {
+            ASSERT_NE(stored.value(QString::fromLatin1(FieldNames[i])).toDouble(), Typed(Distinct[i]))
+                << FieldNames[i];
+        }
+    }
+
+    // OK: each box into its own model cell.
     frmEnvProp& window = OpenWindow();
     window.cboEnvName->setEditText(QStringLiteral("Mapped Environment"));
     FillBoxes(window, Distinct);
-    window.AssignValues();
+    window.cmdEP_OK->click();
+    ASSERT_FALSE(window.isVisible()) << "the entries were refused";
     const auto cells = Cells(Model());
     for (int i = 0; i < EnvironmentValueCount; ++i) {
         const double typed = Typed(Distinct[i]);
@@ -137,32 +187,30 @@ TEST_F(EnvRecordTest, EachBoxReachesItsOwnModelCellAndField)
     EXPECT_EQ(Model().Area[Soil], float(double(float(1.1e11)) - double(float(1.2e10))));
     EXPECT_EQ(Model().PhaseDensity[Soil][PhaseAir], 1.18512f) << "the air density's value, not its caption";
 
-    // Stored through Save and read back: every box shows its own field.
+    // Save of the new name: a new record.
+    OpenWindow();
+    ASSERT_TRUE(window.cmdSave->isEnabled());
     WhenModalOpens([] {
         EXPECT_EQ(Model().DbOpMode, "ADD");
         Form<frmDbOpEnv>().cmdDB_OK->click();
     });
-    window.cmdSave_Click();
-    // Each field, read on a connection of its own, holds its box's value.
-    {
-        SqlFile file(dbPath);
-        QSqlQuery stored(file.db());
-        stored.prepare(QStringLiteral("SELECT * FROM Environment WHERE EnvName = ?"));
-        stored.addBindValue(QStringLiteral("Mapped Environment"));
-        ASSERT_TRUE(stored.exec() && stored.next());
-        for (int i = 0; i < EnvironmentValueCount; ++i) {
-            EXPECT_EQ(stored.value(QString::fromLatin1(FieldNames[i])).toDouble(), Typed(Distinct[i]))
-                << FieldNames[i];
-        }
-    }
-    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("Mapped Environment"));
-    const EnvTexts reloaded = BoxTexts(window);
-    for (int i = 0; i < EnvironmentValueCount; ++i) {
-        EXPECT_EQ(Number(reloaded[i]), Typed(Distinct[i])) << "box " << i;
-    }
+    window.cmdSave->click();
+    ExpectStoredAndShown(dbPath, window, QStringLiteral("Mapped Environment"));
     EXPECT_EQ(Model().Area[Water], 1.2e10f);
-    EXPECT_EQ(Model().DbOpMode, "");
-    EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+
+    // Save over the stored record: the same entries change it.
+    Pick(window, QStringLiteral("Stored Lake"));
+    FillBoxes(window, Distinct);
+    WhenModalOpens([] {
+        WhenModalOpens([] {
+            EXPECT_EQ(Model().DbOpMode, "CHANGE");
+            Form<frmDbOpEnv>().cmdDB_OK->click();
+        });
+        Form<frmDBMessage>().cmdDBMess1->click();
+    });
+    window.cmdSave->click();
+    ExpectStoredAndShown(dbPath, window, QStringLiteral("Stored Lake"));
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(EnvRecordTest, ConfirmationDialogShowsRoundedTextsButStoresFullValues)
@@ -187,15 +235,6 @@ TEST_F(EnvRecordTest, ConfirmationDialogShowsRoundedTextsButStoresFullValues)
     EXPECT_EQ(window.txtArea[1]->text(), QStringLiteral("123456"));
     EXPECT_EQ(window.txtTemp->text(), QStringLiteral("25"));
     EXPECT_EQ(Model().Area[Soil], 123456.0f);
-}
-
-// Picks a name from the list as the user does.
-void Pick(frmEnvProp& window, const QString& name)
-{
-    const int index = window.cboEnvName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(index, 0) << name.toStdString();
-    window.cboEnvName->setCurrentIndex(index);
-    emit window.cboEnvName->activated(index);
 }
 
 TEST_F(EnvRecordTest, ALoadedRecordEnablesTheDepthsByItsOwnWaterArea)

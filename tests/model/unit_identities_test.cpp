@@ -1,21 +1,20 @@
 // The conversions between the units a result is held in, checked as one table
-// over the independently computed reference results and over runs of our own
-// fixtures: every amount, rate and transfer in kg is its value in mol times the
-// molar mass over 1000, in both emission scenarios; µg/g is g/m³ × 1000 over
-// the density; the diagram's ng/m³, ng/L and ng/g; days are hours / 24; the
-// shares add up to 100. The tolerances leave room for rounding only: a wrong
-// factor, compartment or scenario is off by far more.
+// over runs of the program: the independently computed reference pairs run
+// from their inputs as Compute runs them, and our own fixtures. Every amount,
+// rate and transfer in kg is its value in mol times the molar mass over 1000,
+// in both emission scenarios; µg/g is g/m³ × 1000 over the density; the
+// diagram's ng/m³, ng/L and ng/g; days are hours / 24; the shares add up to
+// 100. The tolerances leave room for rounding only: a wrong factor,
+// compartment or scenario is off by far more.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <optional>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/distinct_fixtures.h"
+#include "model/model.h"
 #include "reference/model_members.h"
 #include "reference/reference_results.h"
 
@@ -23,31 +22,22 @@ namespace {
 
 using Cell = std::vector<int>;
 
-// The members of one set of results, read by name: a reference file's members
-// put into a model state, or a run of our own. A member the file does not give
-// is a fault, not a zero.
+// The members of one run, read by name.
 class Members {
 public:
     Members() = default;
-    Members(ModelState state, std::optional<std::set<std::string, std::less<>>> given)
-        : state_(std::move(state)), given_(std::move(given))
-    {
-    }
+    explicit Members(ModelState state) : state_(std::move(state)) {}
 
     double at(const std::string& name, const Cell& cell = {}) const
     {
-        if (given_ && !given_->contains(name)) {
-            throw std::runtime_error("no member " + name);
-        }
         return reference::NumberAt(state_, name, std::vector<std::size_t>(cell.begin(), cell.end()));
     }
 
 private:
     ModelState state_{};
-    std::optional<std::set<std::string, std::less<>>> given_;  // empty after a run: it computes every member
 };
 
-// One set of results: its members and how many emission scenarios were computed.
+// One run: its members and how many emission scenarios it has to have computed.
 struct Results {
     Members members;
     int scenarios = 0;
@@ -60,6 +50,9 @@ struct Source {
 
 void PrintTo(const Source& s, std::ostream* os) { *os << s.name; }
 
+// A reference pair run from the file's inputs as Compute runs it: the whole
+// run, then the emission to air's units again. The file says how many
+// scenarios there are.
 Source Reference(const std::string& file)
 {
     const std::string stem = file.substr(0, file.find("__"));
@@ -67,13 +60,12 @@ Source Reference(const std::string& file)
                 const std::string path = std::string(KESMO_REFERENCE_RESULTS_DIR) + "/" + file;
                 const json::Value reference = json::ParseFile(path);
                 ModelState m{};
-                reference::FillMembers(m, reference);
-                std::set<std::string, std::less<>> given;
-                for (const auto& member : reference["members"].object()) {
-                    given.insert(member.first);
-                }
+                reference::FillInputs(m, reference);
+                RunModel(m);
+                ConvertTimeUnits(m);
+                CalcDisplayUnits(m);
                 const int scenarios = int(reference["scenarios_computed"].array().size());
-                return Results{Members(std::move(m), std::move(given)), scenarios};
+                return Results{Members(std::move(m)), scenarios};
             }};
 }
 
@@ -85,7 +77,7 @@ Source Fixture(const std::string& name, void (*environment)(ModelState&), void (
                 chemical(m);
                 RunModel(m);
                 const int scenarios = m.Area[Water] != 0 ? 2 : 1;
-                return Results{Members(std::move(m), std::nullopt), scenarios};
+                return Results{Members(std::move(m)), scenarios};
             }};
 }
 

@@ -1,6 +1,7 @@
 // The form registry's unloading by name and its deferred close of everything.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
@@ -91,6 +92,26 @@ TEST_F(FormRegistryUnload, ModalWindowIsOwnedByItsOpenerWhileUp)
 
     Unload<frmOwnerProbe>();
     EXPECT_TRUE(IsLoaded<frmRegistryProbe>()) << "a hidden window outlives its opener";
+}
+
+// Opened while no window is active (the desktop has yet to activate the
+// window behind one just closed), a modal window still belongs to the
+// program's one ordinary window, not to none.
+TEST_F(FormRegistryUnload, WithNothingActiveAModalWindowBelongsToTheOneOrdinaryWindow)
+{
+    KForm& opener = Form<frmOwnerProbe>();
+    opener.setWindowFlags(Qt::Window);
+    opener.show();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(nullptr);
+    KForm& dialog = Form<frmRegistryProbe>();
+    QWidget* ownerWhileUp = nullptr;
+    QTimer::singleShot(0, [&] {
+        ownerWhileUp = dialog.parentWidget();
+        dialog.hide();
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(ownerWhileUp, &opener);
 }
 
 // The border is drawn above the controls, which may reach the edge.

@@ -3,16 +3,21 @@
 // their places.
 #pragma once
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QRectF>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <QWidget>
+#include <QXmlStreamReader>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -92,6 +97,67 @@ protected:
             words.push_back({page, QRectF(topLeft, bottomRight), match.captured(5)});
         }
         return words;
+    }
+
+    struct PdfShape {
+        int page;
+        QRectF box;  // points
+        QColor fill;
+    };
+
+    // Every filled shape drawn on the pages (bars, legend marks, backgrounds;
+    // not text), as pdftocairo writes each page out as SVG paths.
+    static std::vector<PdfShape> PdfFilledShapes(const QString& path)
+    {
+        static const QRegularExpression fill(QStringLiteral(R"(fill:rgb\(([\d.]+)%,([\d.]+)%,([\d.]+)%\))"));
+        static const QRegularExpression number(QStringLiteral(R"(-?[\d.]+(?:e-?\d+)?)"));
+        static const QRegularExpression matrix(QStringLiteral(R"(matrix\(([^)]*)\))"));
+        std::vector<PdfShape> shapes;
+        for (int page = 1, pages = PdfPages(path); page <= pages; ++page) {
+            QProcess tool;
+            const QString n = QString::number(page);
+            tool.start(QStringLiteral("pdftocairo"),
+                       {QStringLiteral("-svg"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, path,
+                        QStringLiteral("-")});
+            tool.waitForFinished();
+            QXmlStreamReader svg(tool.readAllStandardOutput());
+            while (!svg.atEnd()) {
+                if (svg.readNext() != QXmlStreamReader::StartElement) {
+                    continue;
+                }
+                if (svg.name() == QStringLiteral("defs")) {
+                    svg.skipCurrentElement();  // the glyphs of the text
+                    continue;
+                }
+                if (svg.name() != QStringLiteral("path")) {
+                    continue;
+                }
+                const QXmlStreamAttributes attributes = svg.attributes();
+                const auto colour = fill.match(attributes.value(QStringLiteral("style")));
+                if (!colour.hasMatch()) {
+                    continue;
+                }
+                QPolygonF points;
+                std::vector<double> xy;
+                for (auto it = number.globalMatch(attributes.value(QStringLiteral("d"))); it.hasNext();) {
+                    xy.push_back(it.next().captured(0).toDouble());
+                }
+                for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+                    points << QPointF(xy[i], xy[i + 1]);
+                }
+                QTransform transform;
+                const auto m = matrix.match(attributes.value(QStringLiteral("transform")));
+                if (m.hasMatch()) {
+                    const QStringList v = m.captured(1).split(QLatin1Char(','));
+                    transform = QTransform(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(),
+                                           v[4].toDouble(), v[5].toDouble());
+                }
+                const auto channel = [&](int i) { return int(std::lround(colour.captured(i).toDouble() * 2.55)); };
+                shapes.push_back({page - 1, transform.map(points).boundingRect(),
+                                  QColor(channel(1), channel(2), channel(3))});
+            }
+        }
+        return shapes;
     }
 
     static int PdfPages(const QString& path)
