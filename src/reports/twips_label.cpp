@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "platform/twips.h"
 
@@ -41,12 +42,37 @@ QFont TwipsFont(const QLabel* label)
     font.setPixelSize(qRound(label->font().pointSizeF() * TwipsPerPoint));
     return font;
 }
+
+// The label's lines on paper, as its text breaks at the box's width.
+QStringList TwipsLines(const QLabel* label, double widthTwips)
+{
+    QStringList lines;
+    for (const QString& paragraph : label->text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, TwipsFont(label));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(widthTwips);
+            // Blanks at a break take no room: a centred line stays centred.
+            QString text = paragraph.mid(line.textStart(), line.textLength());
+            while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+            lines << text;
+        }
+        layout.endLayout();
+        if (layout.lineCount() == 0) lines << QString();
+    }
+    return lines;
+}
 }  // namespace
 
 double WrappedTwipsHeight(const QLabel* label, double widthTwips)
 {
-    const int flags = int(label->alignment()) | Qt::TextWordWrap;
-    return QFontMetricsF(TwipsFont(label)).boundingRect(QRectF(0, 0, widthTwips, 1e6), flags, label->text()).height();
+    const int flags = int(label->alignment());
+    return QFontMetricsF(TwipsFont(label))
+        .boundingRect(QRectF(0, 0, widthTwips, 1e6), flags, TwipsLines(label, widthTwips).join(QLatin1Char('\n')))
+        .height();
 }
 
 void PaintTwipsLabel(QPainter& painter, const QLabel* label)
@@ -58,11 +84,11 @@ void PaintTwipsLabel(QPainter& painter, const QLabel* label)
     painter.save();
     painter.setFont(TwipsFont(label));
     painter.setPen(Qt::black);
-    const int flags = int(label->alignment()) | Qt::TextWordWrap;
     const QRectF box(LabelTwipsBox(label));
+    const QStringList lines = TwipsLines(label, box.width());
     QRectF drawn;
-    painter.drawText(box, flags, label->text(), &drawn);
+    painter.drawText(box, int(label->alignment()), lines.join(QLatin1Char('\n')), &drawn);
     painter.restore();
     ThePrinter().NoteDrawnText({1, drawn.x(), drawn.y(), drawn.width(), label->text(), label->font().pointSizeF(),
-                                false, false, drawn.height(), box});
+                                false, false, drawn.height(), box, lines});
 }
