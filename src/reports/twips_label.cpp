@@ -2,8 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
+#include "platform/blank_wrap.h"
 #include "platform/twips.h"
 
 #include "platform/printer.h"
@@ -16,7 +16,7 @@ constexpr double TwipsPerPoint = 20.0;
 QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alignment alignment,
                        const QFont& font)
 {
-    auto* label = MakeControl<QLabel>(parent, name, box, font);
+    auto* label = MakeControl<BlankWrapLabel>(parent, name, box, font);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
@@ -43,27 +43,10 @@ QFont TwipsFont(const QLabel* label)
     return font;
 }
 
-// The label's lines on paper, as its text breaks at the box's width.
+// The label's lines on paper, broken at blanks as on screen.
 QStringList TwipsLines(const QLabel* label, double widthTwips)
 {
-    QStringList lines;
-    for (const QString& paragraph : label->text().split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, TwipsFont(label));
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(widthTwips);
-            // Blanks at a break take no room: a centred line stays centred.
-            QString text = paragraph.mid(line.textStart(), line.textLength());
-            while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-            lines << text;
-        }
-        layout.endLayout();
-        if (layout.lineCount() == 0) lines << QString();
-    }
-    return lines;
+    return WrapAtBlanks(label->text(), QFontMetricsF(TwipsFont(label)), widthTwips);
 }
 }  // namespace
 

@@ -159,7 +159,11 @@ void ScreenCheck::Label(const QLabel& label)
     const QRect room = label.contentsRect();
     const QFontMetrics metrics(label.font());
     const int wrap = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
-    QRect needed = metrics.boundingRect(room, int(label.alignment()) | wrap, text);
+    // A label that breaks its lines itself is measured as it broke them.
+    const QVariant broken = label.property("shownLines");
+    QRect needed = broken.isValid()
+                       ? metrics.boundingRect(room, int(label.alignment()), broken.toStringList().join(QLatin1Char('\n')))
+                       : metrics.boundingRect(room, int(label.alignment()) | wrap, text);
 
     // A label that shortens its text says what it drew.
     const QVariant drawn = label.property("shownText");
