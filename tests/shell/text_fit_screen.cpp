@@ -314,7 +314,10 @@ void ScreenCheck::Apart() const
                 continue;
             }
             const QRect overlap = a.rect.intersected(b.rect);
-            if (overlap.width() > 1 && overlap.height() > 1) Fail(a.what + " overlaps " + b.what);
+            if (overlap.width() > 1 && overlap.height() > 1) {
+                Fail(a.what + " overlaps " + b.what + " by " + std::to_string(overlap.width()) + "x" +
+                     std::to_string(overlap.height()) + " px");
+            }
         }
         // A control may not touch a line; a text's glyphs stand a little inside its box.
         const QRectF clear = a.box ? QRectF(a.rect) : QRectF(a.rect).adjusted(0.5, 0.5, -0.5, -0.5);
