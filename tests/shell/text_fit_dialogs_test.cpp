@@ -172,8 +172,9 @@ TEST_F(TextFitDialogs, ChemicalDatabaseDialogsInEveryMode)
     frmChemProp& window = Form<frmChemProp>();
     Model().RecordKind = "Chemical";
     Model().DbOpNewName = SixtyCharacters;
-    // A chemical of each type.
+    // A chemical of each type, picked twice: a negligible half-life shows as stored.
     for (const char* name : {"Benzene", "Lead (Pb2+)", "Decamethylcyclopentasiloxane (D5)"}) {
+        Pick(*window.cboChemName, QString::fromLatin1(name));
         Pick(*window.cboChemName, QString::fromLatin1(name));
         for (const std::string_view mode : ConfirmationModes) {
             Model().DbOpMode = mode;
