@@ -50,11 +50,16 @@ const char* const SixtyCharacters = "Regional screening run 2024 - sediment half
 struct Band {
     const char* name;
     std::optional<double> value;  // none: the values of a real run
+    int chemicalType = 2;
+    fixtures::WaterBody water = fixtures::WaterBody::Present;
 };
 
-// The widest text of each band of the display rule.
+// Real runs of a type-2 chemical and of a type-1 chemical where there is no
+// water, then the widest text of each band of the display rule.
 const Band Bands[] = {
-    {"a real run", std::nullopt},     {"-8.89E+15", -8.888888e15}, {"-88889", -88888.8},
+    {"a real run", std::nullopt},
+    {"a type-1 run without water", std::nullopt, 1, fixtures::WaterBody::Absent},
+    {"-8.89E+15", -8.888888e15},      {"-88889", -88888.8},
     {"-8.89", -8.888},                {"0", 0.0},                  {"8.89E-15", 8.888888e-15},
     {"0.0889", 0.08888},              {"0.889", 0.8888},           {"8.89", 8.888},
     {"88.9", 88.88},                  {"88889", 88888.8},          {"8.89E+15", 8.888888e15},
@@ -68,8 +73,12 @@ void FillModel(const Band& band)
     m.SquaredSign = "\u00B2";
     m.CubedSign = "\u00B3";
     m.MicroSign = "\u00B5";
-    fixtures::RegionalEnvironment(m);
-    fixtures::Type2Chemical(m);
+    fixtures::RegionalEnvironment(m, band.water);
+    if (band.chemicalType == 1) {
+        fixtures::Type1Chemical(m);
+    } else {
+        fixtures::Type2Chemical(m);
+    }
     RunModel(m);
     ConvertTimeUnits(m);
     CalcDisplayUnits(m);
@@ -136,6 +145,7 @@ TEST_F(TextFit, NamesAndFilledBoxesShowWholeOrFromTheirStart)
         const std::string with = std::string(" with ") + band.name;
         FillModel(band);
         for (int scenario : {EmitToAir, EmitToWater}) {
+            if (scenario == EmitToWater && Model().Area[Water] == 0) continue;
             const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
             frmResults& results = Form<frmResults>();
             results.optLRT[std::size_t(scenario)]->setChecked(true);
@@ -190,6 +200,7 @@ TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
         FillModel(band);
 
         for (int scenario : {EmitToAir, EmitToWater}) {
+            if (scenario == EmitToWater && Model().Area[Water] == 0) continue;
             const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
             frmResults& results = Form<frmResults>();
             results.optLRT[std::size_t(scenario)]->setChecked(true);
@@ -207,7 +218,8 @@ TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
             Unload<frmCharts>();
         }
         frmChemPara& chemical = Form<frmChemPara>();
-        EveryPage(chemical, *chemical.tabType23, "chemical parameters" + with);
+        EveryPage(chemical, band.chemicalType == 1 ? *chemical.tabType1 : *chemical.tabType23,
+                  "chemical parameters" + with);
         Unload<frmChemPara>();
         frmEnvParam& environment = Form<frmEnvParam>();
         EveryPage(environment, *environment.SSTab1, "environment parameters" + with);
@@ -216,6 +228,7 @@ TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
         const std::vector<std::vector<QLineF>> diagramLines{PictureLines("\\Images\\Kesmodiag-emissair.svg"),
                                                             PictureLines("\\Images\\Kesmodiag-emisswater.svg")};
         Form<frmPrint>().chkDate->setChecked(true);
+        ShowAndLook(Form<frmPrint>(), "print dialog" + with);
         const auto report = Print([] { Form<frmPrint>().PrintSim(); });
         CheckPaper("report" + with, report, pageWidth);
         const auto diagrams = Print([] { PrintDiagramPages(true); });
