@@ -209,11 +209,6 @@ void FlexGrid::SetRowHeight(int row, int twips)
     GrowToCells();
 }
 
-int FlexGrid::RowHeight(int row) const
-{
-    return row >= 0 && row < rowCount() ? rowTwips_[std::size_t(row)] : 0;
-}
-
 void FlexGrid::AlignRight(int col)
 {
     if (col < 0 || col >= columnCount()) {

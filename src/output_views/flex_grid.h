@@ -31,7 +31,6 @@ public:
     void SetCols(int cols);
     void SetColWidth(int col, int twips);
     void SetRowHeight(int row, int twips);
-    int RowHeight(int row) const;  // twips
     // Right and vertically centred, for every cell of the column.
     void AlignRight(int col);
     void SetWidth(int twips);
@@ -53,7 +52,7 @@ private:
 
     QColor gridLineColour_;
     std::vector<bool> rightAligned_;
-    std::vector<int> rowTwips_;  // as set, so that sizes worked out from them stay exact
+    std::vector<int> rowTwips_;   // as set
     std::vector<int> colPixels_;  // as set, before they widen to their texts or give width back
     int roomPixels_ = 0;          // 0: no limit
     int askedWidth_ = -1;         // pixels; the grid grows past it only to show its cells
