@@ -21,10 +21,10 @@
 #include "environment_input/frmEnvProp.h"
 #include "environment_input/frmNewEP.h"
 #include "help/frmCalcs.h"
-#include "platform/data_control.h"
 #include "help/frmHelp2.h"
 #include "help/frmHelp3.h"
 #include "help/frmHelpMain.h"
+#include "platform/data_control.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
@@ -36,22 +36,6 @@
 namespace {
 
 const char* const SixtyCharacters = "Regional screening run 2024 - sediment half-life times ten A";
-
-void ShowAndLook(QWidget& window, const std::string& where)
-{
-    window.show();
-    window.grab();  // labels that shorten or break their text do so as they are painted
-    ScreenCheck(where).Look(window);
-}
-
-void EveryPage(QWidget& window, QTabWidget& tabs, const std::string& where)
-{
-    for (int page = 0; page < tabs.count(); ++page) {
-        tabs.setCurrentIndex(page);
-        ShowAndLook(window, where + ", page \"" + tabs.tabText(page).toStdString() + "\"");
-    }
-    tabs.setCurrentIndex(0);
-}
 
 // Picks a name from the list as the user does.
 void Pick(QComboBox& names, const QString& name)
@@ -70,8 +54,8 @@ QStringList Names(const QComboBox& names)
 }
 
 // Every mode the database dialogs are opened in, as the protocol sets it.
-const std::string_view ConfirmationModes[] = {DbOp::Add, DbOp::AddRenamed, DbOp::Change, DbOp::DeleteFromDatabase,
-                                         DbOp::DeleteFromSimulation};
+const std::string_view ConfirmationModes[] = {DbOp::Add, DbOp::AddRenamed, DbOp::Change,
+                                              DbOp::DeleteFromDatabase, DbOp::DeleteFromSimulation};
 
 class TextFitDialogs : public ModelGuiTest {
 protected:

@@ -334,6 +334,23 @@ void ScreenCheck::Apart() const
     }
 }
 
+void ShowAndLook(QWidget& window, const std::string& where, const QStringList& only,
+                 const std::vector<QLineF>& drawing)
+{
+    window.show();
+    (void)window.grab();
+    ScreenCheck(where, only).Over(drawing).Look(window);
+}
+
+void EveryPage(QWidget& window, QTabWidget& tabs, const std::string& where)
+{
+    for (int page = 0; page < tabs.count(); ++page) {
+        tabs.setCurrentIndex(page);
+        ShowAndLook(window, where + ", page \"" + tabs.tabText(page).toStdString() + "\"");
+    }
+    tabs.setCurrentIndex(0);
+}
+
 QStringList WrappedLines(const QLabel& label)
 {
     // A label that breaks its lines itself says where.

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QTabWidget;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -69,6 +70,13 @@ private:
     QWidget* window_ = nullptr;
     std::vector<Shown> shown_;
 };
+
+// Shows the window and judges it as painted (a label shortens or breaks its
+// text as it is painted); drawing as in ScreenCheck::Over.
+void ShowAndLook(QWidget& window, const std::string& where, const QStringList& only = {},
+                 const std::vector<QLineF>& drawing = {});
+// The same for each page of the tabs in turn, leaving the first in front.
+void EveryPage(QWidget& window, QTabWidget& tabs, const std::string& where);
 
 // The lines where a laid-out text breaks, for a label that wraps at its width.
 QStringList WrappedLines(const QLabel& label);

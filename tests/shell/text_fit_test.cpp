@@ -113,14 +113,6 @@ protected:
     double pageWidth = 0;
 };
 
-void ShowAndLook(QWidget& window, const std::string& where, const QStringList& only = {},
-                 const std::vector<QLineF>& drawing = {})
-{
-    window.show();
-    window.grab();  // labels that shorten or break their text do so as they are painted
-    ScreenCheck(where, only).Over(drawing).Look(window);
-}
-
 // A diagram drawing's lines in window pixels (the drawing fills the window
 // from its corner, 15 twips to a pixel).
 std::vector<QLineF> DrawingOnScreen(const char* tail)
@@ -130,13 +122,6 @@ std::vector<QLineF> DrawingOnScreen(const char* tail)
     return lines;
 }
 
-void EveryPage(QWidget& window, QTabWidget& tabs, const std::string& where)
-{
-    for (int page = 0; page < tabs.count(); ++page) {
-        tabs.setCurrentIndex(page);
-        ShowAndLook(window, where + ", page \"" + tabs.tabText(page).toStdString() + "\"");
-    }
-}
 
 // The names, long values and filled boxes of every window that shows them.
 TEST_F(TextFit, NamesAndFilledBoxesShowWholeOrFromTheirStart)
