@@ -87,26 +87,28 @@ void frmChemProp::buildControls()
     Label7 = RowLabel(fmCommon, "Label7", QStringLiteral("Data Temperature"), {120, 615, 2200, 255});
     Text2 = Entry(fmCommon, "Text2", {2400, 600, 975, 285});
 
+    // The half-life boxes are wide enough for a negligible half-life read back
+    // as stored, 100000000000; the row names and the tick boxes make room.
     fmHLT1 = MakeControl<QGroupBox>(this, "fmHLT1", {240, 2280, 4080, 3180});
-    MakeControl<QLabel>(fmHLT1, "Label9", {1080, 360, 1215, 255}, QStringLiteral("Half-life (h)"), Bold())
+    MakeControl<QLabel>(fmHLT1, "Label9", {1020, 360, 1260, 255}, QStringLiteral("Half-life (h)"), Bold())
         ->setAlignment(Qt::AlignCenter);
-    MakeControl<QLabel>(fmHLT1, "Label10", {2160, 360, 555, 255}, QStringLiteral("Ngble"), Bold());
-    auto* energyHead = MakeControl<QLabel>(fmHLT1, "Label11", {2640, 180, 1335, 495},
+    MakeControl<QLabel>(fmHLT1, "Label10", {2205, 360, 540, 255}, QStringLiteral("Ngble"), Bold());
+    auto* energyHead = MakeControl<QLabel>(fmHLT1, "Label11", {2700, 180, 1335, 495},
                                            QStringLiteral("Activation Energy (kJ/mol)"), Bold());
     energyHead->setAlignment(Qt::AlignCenter);
     energyHead->setWordWrap(true);
     fmHLT23 = MakeControl<QGroupBox>(this, "fmHLT23", {240, 2280, 4080, 3180});
-    MakeControl<QLabel>(fmHLT23, "Label12", {1560, 360, 1215, 255}, QStringLiteral("Half-life (h)"), Bold())
+    MakeControl<QLabel>(fmHLT23, "Label12", {1200, 360, 1560, 255}, QStringLiteral("Half-life (h)"), Bold())
         ->setAlignment(Qt::AlignCenter);
     for (int row = 1; row <= 5; ++row) {
         const int top = RowTop(row);
         const QString rowName = QString::fromLatin1(RowNames[row]);
-        RowLabel(fmHLT1, Indexed("lblRowT1", row), rowName, {120, top + 30, 1000, 255});
-        txtT1HL[row] = Entry(fmHLT1, Indexed("txtT1HL", row), {1200, top, 975, 285});
-        chkT1HL[row] = MakeControl<QCheckBox>(fmHLT1, Indexed("chkT1HL", row).c_str(), {2280, top, 255, 285});
-        txtEnergy[row] = Entry(fmHLT1, Indexed("txtEnergy", row), {2760, top, 975, 285});
-        RowLabel(fmHLT23, Indexed("lblRowT23", row), rowName, {120, top + 30, 1400, 255});
-        txtT23HL[row] = Entry(fmHLT23, Indexed("txtT23HL", row), {1680, top, 975, 285});
+        RowLabel(fmHLT1, Indexed("lblRowT1", row), rowName, {120, top + 30, 880, 255});
+        txtT1HL[row] = Entry(fmHLT1, Indexed("txtT1HL", row), {1020, top, 1260, 285});
+        chkT1HL[row] = MakeControl<QCheckBox>(fmHLT1, Indexed("chkT1HL", row).c_str(), {2340, top, 255, 285});
+        txtEnergy[row] = Entry(fmHLT1, Indexed("txtEnergy", row), {2790, top, 975, 285});
+        RowLabel(fmHLT23, Indexed("lblRowT23", row), rowName, {120, top + 30, 1000, 255});
+        txtT23HL[row] = Entry(fmHLT23, Indexed("txtT23HL", row), {1200, top, 1560, 285});
         chkT23HL[row] = MakeControl<QCheckBox>(fmHLT23, Indexed("chkT23HL", row).c_str(), {2880, top, 1095, 285},
                                                QStringLiteral("Negligible"), Normal());
     }

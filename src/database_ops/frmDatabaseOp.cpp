@@ -73,7 +73,8 @@ void frmDatabaseOp::buildControls()
     MakeTitleStrip(Label3);
     Image1 = MakeControl<QLabel>(this, "Image1", {255, 360, 480, 480});
     Label1 = Centred(this, "Label1", {960, 300, 6495, 495});
-    Label2 = Centred(this, "Label2", {840, 800, 6735, 375});
+    // Two lines of the form's font, down to the name's frame.
+    Label2 = Centred(this, "Label2", {840, 795, 6735, 405});
 
     Frame1 = MakeControl<QGroupBox>(this, "Frame1", {240, 1200, 3960, 1695});
     Caption(Frame1, "Label4", QStringLiteral("Chemical Name"), {120, 300, 1560, 255});

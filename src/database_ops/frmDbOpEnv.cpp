@@ -144,7 +144,8 @@ void frmDbOpEnv::BuildPages()
     for (const Cell& cell : cells) {
         const int left = 960 + 960 * cell.column;
         const int top = 300 + 900 * cell.row;
-        Text(fmVolFract, "lblVolHead", cell.caption, {left, top, 900, 255});
+        // A heading takes the whole step between columns.
+        Text(fmVolFract, "lblVolHead", cell.caption, {left, top, 960, 255});
         lblvolfract[cell.index] = Value(fmVolFract, Indexed("lblvolfract", cell.index).constData(),
                                         {left, top + 300, 900, 255});
     }
@@ -155,7 +156,7 @@ void frmDbOpEnv::BuildPages()
     lblResTime[1] = Value(Frame1, "lblResTime_1", {2640, 660, 1320, 255});
 
     // Densities.
-    fmDensity = Frame(pages[1], "fmDensity", QString(), {2460, 240, 5400, 3960});
+    fmDensity = Frame(pages[1], "fmDensity", QString(), {2460, 240, 5400, 3840});
     lblNote[1] = Text(pages[1], "lblNote_1",
                       QStringLiteral("Note that 'pure air' is assumed to have a density of 1.305, and 'pure' "
                                      "water has a densisty of 1000"),
@@ -212,9 +213,12 @@ void frmDbOpEnv::BuildPages()
         Text(fmTransVelocities, "lblTVCaption", TransVelCaptions[k], {x, top, 2520, 255});
         lblTV[k] = Value(fmTransVelocities, Indexed("lblTV", k).constData(), {x + 2520, top, 1080, 255});
     }
-    Text(fmTransVelocities, "lblVegRainCaption", QStringLiteral("Fraction of rain intercepted by vegetation"),
-         {120, 3240, 2880, 255});
-    lblVegRain = Value(fmTransVelocities, "lblVegRain", {3000, 3240, 840, 255});
+    // The longest caption takes two lines beside a value in the left column's place.
+    QLabel* vegRain = Text(fmTransVelocities, "lblVegRainCaption",
+                           QStringLiteral("Fraction of rain intercepted by vegetation"), {120, 3240, 2520, 450});
+    vegRain->setWordWrap(true);
+    vegRain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblVegRain = Value(fmTransVelocities, "lblVegRain", {2640, 3240, 1080, 255});
     Text(fmTransVelocities, "lblScavCaption", QStringLiteral("Scavenging Ration (unitless)"), {3960, 2820, 2520, 255});
     lblScavenging = Value(fmTransVelocities, "lblScavenging", {6480, 2820, 1080, 255});
 }

@@ -156,7 +156,9 @@ void EnvEntryForm::BuildDimensions(QWidget* page)
     for (const Cell& cell : cells) {
         const int left = 1080 + 1140 * cell.column;
         const int top = 300 + 960 * cell.row;
-        RegularFont(Caption(fmVolFract, "lblVolCaption", cell.caption, {left, top, 1080, 285}, Qt::AlignCenter));
+        // A caption takes the whole step between columns, centred over its box.
+        RegularFont(
+            Caption(fmVolFract, "lblVolCaption", cell.caption, {left - 30, top, 1140, 285}, Qt::AlignCenter));
         txtVolFract[cell.index] = Box(fmVolFract, volNames[cell.index], {left, top + 300, 1080, 285});
         RegularFont(txtVolFract[cell.index]);
     }

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <algorithm>
+#include <cstdint>
 
 #include "numtext/number_text.h"
 #include "platform/form_font.h"
@@ -61,18 +62,28 @@ void FlexGrid::SetRows(int rows)
 
 void FlexGrid::SetCols(int cols)
 {
+    const int before = columnCount();
     setColumnCount(cols);
     rightAligned_.resize(std::size_t(cols), false);
+    colPixels_.resize(std::size_t(cols));
+    for (int col = before; col < cols; ++col) {
+        colPixels_[std::size_t(col)] = columnWidth(col);
+    }
 }
 
 void FlexGrid::SetColWidth(int col, int twips)
 {
-    int pixels = Twips(twips);
-    for (int row = 0; row < rowCount(); ++row) {
-        pixels = std::max(pixels, TextWidthPixels(Text(row, col)));
+    if (col < 0 || col >= columnCount()) {
+        return;
     }
-    setColumnWidth(col, pixels);
-    GrowToCells();
+    colPixels_[std::size_t(col)] = Twips(twips);
+    FitColumns();
+}
+
+void FlexGrid::SetRoom(int twips)
+{
+    roomPixels_ = Twips(twips);
+    FitColumns();
 }
 
 int FlexGrid::TextWidthPixels(const QString& text) const
@@ -86,42 +97,105 @@ int FlexGrid::TextWidthPixels(const QString& text) const
     return fontMetrics().horizontalAdvance(text) + 2 * margin + (showGrid() ? 1 : 0);
 }
 
-void FlexGrid::WidenToText(int col, const QString& text)
+int FlexGrid::WidestTextPixels(int col) const
 {
-    const int needed = TextWidthPixels(text);
-    if (needed > columnWidth(col)) {
-        setColumnWidth(col, needed);
-        GrowToCells();
+    int widest = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        widest = std::max(widest, TextWidthPixels(Text(row, col)));
     }
+    return widest;
+}
+
+void FlexGrid::FitColumns()
+{
+    const std::size_t cols = std::size_t(columnCount());
+    std::vector<int> needed(cols);
+    std::vector<int> widths(cols);
+    int total = 0;
+    for (std::size_t col = 0; col < cols; ++col) {
+        needed[col] = WidestTextPixels(int(col));
+        widths[col] = std::max(colPixels_[col], needed[col]);
+        total += widths[col];
+    }
+    if (roomPixels_ > 0 && total > roomPixels_) {
+        // Each column gives back its share of the excess, in proportion to its
+        // blank width; what rounding leaves comes from the last columns.
+        int blank = 0;
+        for (std::size_t col = 0; col < cols; ++col) {
+            blank += widths[col] - needed[col];
+        }
+        const int excess = std::min(total - roomPixels_, blank);
+        int given = 0;
+        for (std::size_t col = 0; col < cols && blank > 0; ++col) {
+            const int share = int(std::int64_t(excess) * (widths[col] - needed[col]) / blank);
+            widths[col] -= share;
+            given += share;
+        }
+        for (std::size_t col = cols; col-- > 0 && given < excess;) {
+            const int more = std::min(excess - given, widths[col] - needed[col]);
+            widths[col] -= more;
+            given += more;
+        }
+    }
+    for (std::size_t col = 0; col < cols; ++col) {
+        if (columnWidth(int(col)) != widths[col]) {
+            setColumnWidth(int(col), widths[col]);
+        }
+    }
+    GrowToCells();
 }
 
 void FlexGrid::GrowToCells()
 {
-    // Rows and columns without text may stay hidden past the grid's edges.
-    int width = 0;
+    // The grid is as tall as its rows down to the last that holds text, and
+    // as wide as asked within its columns and its room, never narrower than
+    // the columns that hold text: no blank band of it runs into what stands
+    // beside or below it, and columns without text may stay hidden past its
+    // right edge.
+    int textWidth = 0;
     int height = 0;
     int rowsBottom = 0;
+    int lastTextRow = -1;
     for (int row = 0; row < rowCount(); ++row) {
-        rowsBottom += rowHeight(row);
+        rowsBottom += Twips(rowTwips_[std::size_t(row)]);
         int columnsRight = 0;
         for (int col = 0; col < columnCount(); ++col) {
             columnsRight += columnWidth(col);
             if (!Text(row, col).isEmpty()) {
                 height = rowsBottom;
-                width = std::max(width, columnsRight);
+                textWidth = std::max(textWidth, columnsRight);
+                lastTextRow = row;
             }
         }
     }
-    // A grid placed but never sized keeps its placement as the size asked.
-    if (asked_.width() < 0) {
-        asked_.setWidth(this->width());
+    HideRowsBelowText(lastTextRow);
+    // A grid placed but never sized keeps its placement as the width asked.
+    if (askedWidth_ < 0) {
+        askedWidth_ = this->width();
     }
-    if (asked_.height() < 0) {
-        asked_.setHeight(this->height());
+    int columns = 0;
+    for (int col = 0; col < columnCount(); ++col) {
+        columns += columnWidth(col);
     }
-    const QSize fitted(std::max(asked_.width(), width), std::max(asked_.height(), height));
+    int width = std::min(askedWidth_, columns);
+    if (roomPixels_ > 0) {
+        width = std::min(width, roomPixels_);
+    }
+    const QSize fitted(std::max(width, textWidth), height);
     if (fitted != size()) {
         resize(fitted);
+    }
+}
+
+void FlexGrid::HideRowsBelowText(int lastTextRow)
+{
+    // An empty row under the table would still draw its lines, into whatever
+    // stands below the grid.
+    for (int row = 0; row < rowCount(); ++row) {
+        const bool hide = row > lastTextRow;
+        if (isRowHidden(row) != hide) {
+            setRowHidden(row, hide);
+        }
     }
 }
 
@@ -133,11 +207,6 @@ void FlexGrid::SetRowHeight(int row, int twips)
     rowTwips_[std::size_t(row)] = twips;
     setRowHeight(row, Twips(twips));
     GrowToCells();
-}
-
-int FlexGrid::RowHeight(int row) const
-{
-    return row >= 0 && row < rowCount() ? rowTwips_[std::size_t(row)] : 0;
 }
 
 void FlexGrid::AlignRight(int col)
@@ -155,22 +224,9 @@ void FlexGrid::AlignRight(int col)
 
 void FlexGrid::SetWidth(int twips)
 {
-    asked_.setWidth(Twips(twips));
-    if (asked_.height() < 0) {
-        asked_.setHeight(height());
-    }
+    askedWidth_ = Twips(twips);
     GrowToCells();
 }
-
-void FlexGrid::SetHeight(int twips)
-{
-    asked_.setHeight(Twips(twips));
-    if (asked_.width() < 0) {
-        asked_.setWidth(width());
-    }
-    GrowToCells();
-}
-
 
 Qt::Alignment FlexGrid::alignmentFor(int col, const QString& text) const
 {
@@ -192,8 +248,11 @@ void FlexGrid::SetText(int row, int col, const QString& text)
     }
     cell->setText(text);
     cell->setTextAlignment(alignmentFor(col, text));
-    WidenToText(col, text);
-    GrowToCells();
+    if (TextWidthPixels(text) > columnWidth(col)) {
+        FitColumns();
+    } else {
+        GrowToCells();
+    }
 }
 
 void FlexGrid::SetText(int row, int col, const std::string& text) { SetText(row, col, QString::fromStdString(text)); }

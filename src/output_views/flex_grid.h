@@ -2,8 +2,12 @@
 // units and row labels are ordinary cells), no editing, selection, sorting or
 // focus. Columns are right-aligned where asked; elsewhere a cell holding a
 // number is right-aligned and any other text left-aligned. A column is never
-// narrower than its widest text, and the grid never smaller than its columns
-// and the rows that hold text: it grows to show them whole.
+// narrower than its widest text. The grid is as tall as its rows down to the
+// last that holds text (rows below it are not drawn), and as wide as asked
+// within its columns and its room, never narrower than the columns that hold
+// text: no blank band of it runs into what stands beside or below it. Given
+// the room it has, it takes back the blank width of its columns before it
+// runs past that room.
 #pragma once
 
 #include <QColor>
@@ -27,11 +31,12 @@ public:
     void SetCols(int cols);
     void SetColWidth(int col, int twips);
     void SetRowHeight(int row, int twips);
-    int RowHeight(int row) const;  // twips
     // Right and vertically centred, for every cell of the column.
     void AlignRight(int col);
     void SetWidth(int twips);
-    void SetHeight(int twips);
+    // The widest the grid may be, so that what stands beside it stays clear:
+    // wider columns give back their blank width, each down to its widest text.
+    void SetRoom(int twips);
 
     void SetText(int row, int col, const QString& text);
     void SetText(int row, int col, const std::string& text);
@@ -40,13 +45,17 @@ public:
 private:
     Qt::Alignment alignmentFor(int col, const QString& text) const;
     int TextWidthPixels(const QString& text) const;
-    void WidenToText(int col, const QString& text);
+    int WidestTextPixels(int col) const;
+    void FitColumns();
     void GrowToCells();
+    void HideRowsBelowText(int lastTextRow);
 
     QColor gridLineColour_;
     std::vector<bool> rightAligned_;
-    std::vector<int> rowTwips_;  // as set, so that sizes worked out from them stay exact
-    QSize asked_{-1, -1};        // the size last set, in pixels; the grid grows past it only to show its cells
+    std::vector<int> rowTwips_;   // as set
+    std::vector<int> colPixels_;  // as set, before they widen to their texts or give width back
+    int roomPixels_ = 0;          // 0: no limit
+    int askedWidth_ = -1;         // pixels; the grid grows past it only to show its cells
 };
 
 // Creates a grid placed in twips (its size is set by its fill).

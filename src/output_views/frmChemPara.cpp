@@ -175,7 +175,6 @@ void frmChemPara::LoadChemProps()
         SetUpGrid(props, 10, 5, {2000, 1100, 900, 1100, 900});
         AlignRight(props, {1, 3});
         props.SetWidth(5900);
-        props.SetHeight((props.rowCount() - 1) * 275);
         WriteRow(props, 0, {Lit("Chemical Type"), Plain(m.ChemType)});
         WriteRow(props, 1, {Lit("Molar Mass"), Plain(m.MolarMass), Lit(" g/mol")});
         WriteRow(props, 2, {Lit("Data Temperature"), Plain(m.DataTempC), Glyphed(" ", degree, "C"), Plain(m.DataTempK),
@@ -192,7 +191,6 @@ void frmChemPara::LoadChemProps()
         SetUpGrid(kow, 6, 5, {900, 1000, 1000, 650, 1150});
         AlignRight(kow, {1, 2, 4});
         kow.SetWidth(4700);
-        kow.SetHeight((kow.rowCount() - 1) * 275 + 50);
         const QString none;
         WriteRow(kow, 0, {none, none, Lit("Enthalpy"), none, Lit("Adjusted")});
         WriteRow(kow, 1, {Lit("Log Kow"), Num(m.LogKow), none, none, Num(m.LogKowAdjusted)});
@@ -203,7 +201,6 @@ void frmChemPara::LoadChemProps()
         FlexGrid& props = *grdChemPropT23;
         SetUpGrid(props, 3, 5, {2000, 1100, 900, 1100, 900});
         props.SetWidth(5900);
-        props.SetHeight(600);
         WriteRow(props, 0, {Lit("Molar Mass"), Plain(m.MolarMass), Lit("  g/mol")});
         WriteRow(props, 1, {Lit("Data Temperature"), Plain(m.DataTempC), Glyphed("  ", degree, "C"),
                             Plain(m.DataTempK), Lit("  K")});
@@ -219,7 +216,6 @@ void frmChemPara::LoadHalfLives()
         SetUpGrid(grid, 13, 6, {1800, 1100, 1500, 1200, 1700});
         AlignRight(grid, {1, 2, 3, 4});
         grid.SetWidth(7300);
-        grid.SetHeight((grid.rowCount() - 1) * 275);
         WriteRow(grid, 0, {none, none, Lit("Reaction"), Lit("Activation"), Lit("Adjusted Reaction")});
         WriteRow(grid, 1, {none, Lit("Half-life"), Lit("Rate Constant"), Lit("Energy"), Lit("Rate Constant")});
         WriteRow(grid, 2, {none, none, Lit("1/h"), Lit("kJ/mol"), Lit("1/h")});
@@ -233,7 +229,6 @@ void frmChemPara::LoadHalfLives()
         SetUpGrid(grid, 13, 4, {1800, 1400, 1600});
         AlignRight(grid, {1, 2});
         grid.SetWidth(5100);
-        grid.SetHeight((grid.rowCount() - 1) * 275);
         WriteRow(grid, 0, {none, none, Lit("Reaction Rate")});
         WriteRow(grid, 1, {none, Lit("Half-life"), Lit("Constant")});
         WriteRow(grid, 2, {none, none, Lit("(1/h)")});
@@ -254,7 +249,6 @@ void frmChemPara::LoadGrdPartCoef()
         SetUpGrid(grid, 9, 4, {2300, 1400, 1400, 200});
         AlignRight(grid, {1, 2});
         grid.SetWidth(5200);
-        grid.SetHeight((grid.rowCount() - 1) * 275 + 50);
         WriteRow(grid, 0, {none, Lit("Dimensionless"), Lit("L/kg")});
         WriteRow(grid, 1, {Lit("Organic Carbon-Water (Koc)"), dash, Num(m.Koc)});
         WriteRow(grid, 2, {Lit("Soil Solids-Water"), Num(m.KSoilWater), Num(m.KdSoil)});
@@ -271,7 +265,6 @@ void frmChemPara::LoadGrdPartCoef()
     SetUpGrid(grid, 9, 4, {2300, 1400, 1400, 200});
     AlignRight(grid, {1, 2});
     grid.SetWidth(5200);
-    grid.SetHeight((grid.rowCount() - 1) * 275);
     if (m.ChemType == 2) {
         WriteRow(grid, 0, {none, Lit("Dimensionless"), Lit("L/kg")});
         WriteRow(grid, 1, {Lit("Air-Water (Kaw)"), Num(m.KAirWater), dash});

@@ -46,8 +46,6 @@ void SetUpSmallGrid(FlexGrid& grid, int rows, int cols, std::initializer_list<in
     grid.SetRowHeight(rows - 1, 100);
     grid.AlignRight(1);
     grid.SetWidth(width);
-    // Worked out from 250 a row: each data row shows 25 twips short.
-    grid.SetHeight((rows - 1) * 250 + 100);
 }
 
 // A row of the dimensions table: a bulk compartment or one of its phases.
@@ -131,7 +129,8 @@ frmEnvParam::frmEnvParam()
     grdVel = MakeGrid(Frame2, "grdVel", 480, 360);
     frResTime = MakeFrame(organic, SSTab1, "frResTime", "Advective Residence Time  (h)", {4920, 2640, 3615, 1575});
     grdResTime = MakeGrid(frResTime, "grdResTime", 480, 360);
-    frTime = MakeControl<QGroupBox>(frResTime, "frTime", {2640, 840, 855, 630});
+    // Below the table's last row, which is taller than the grid was laid out for.
+    frTime = MakeControl<QGroupBox>(frResTime, "frTime", {2640, 915, 855, 630});
     optTime[0] = MakeOption(frTime, "optTime", 0, QStringLiteral("hours"), {70, 120, 735, 255});
     optTime[1] = MakeOption(frTime, "optTime", 1, QStringLiteral("days"), {70, 350, 735, 255});
 
@@ -186,7 +185,6 @@ void frmEnvParam::LoadEnvProp()
     for (int col = 1; col <= 5; ++col) {
         grid.AlignRight(col);
     }
-    grid.SetHeight((grid.rowCount() - 1) * 250 + 100);
     grid.SetWidth(7350);
 
     static const char* const heads[] = {"  Area", "  Depth", "  Volume", "  Volume", "  Density"};
@@ -233,7 +231,6 @@ void frmEnvParam::LoadEnvProp()
     vegetation.SetRowHeight(1, 100);
     vegetation.SetColWidth(0, 2500);
     vegetation.SetColWidth(1, 900);
-    vegetation.SetHeight(300);
     vegetation.SetWidth(3400);
     vegetation.SetText(0, 0, Lit("Area fraction of vegetation in soil"));
     vegetation.SetText(0, 1, Num(m.VegetationAreaFraction));
@@ -284,7 +281,6 @@ void frmEnvParam::LoadGrdTransVel()
     grid.SetColWidth(2, 1700);
     grid.AlignRight(1);
     grid.AlignRight(2);
-    grid.SetHeight(15 * grid.RowHeight(0) - 25);
     grid.SetWidth(6075);
     grid.SetText(0, 0, Lit("Transport Velocity Parameters"));
     grid.SetText(0, 1, Lit("m/hour"));
@@ -309,7 +305,6 @@ void frmEnvParam::LoadGrdTransVel()
     }
     scavenging.AlignRight(1);
     scavenging.SetWidth(8000);
-    scavenging.SetHeight(scavenging.RowHeight(0));
     scavenging.SetText(0, 0, Lit("Scavenging ratio (unitless)"));
     scavenging.SetText(0, 1, Num(m.ScavengingRatio));
     scavenging.SetText(0, 3, Lit("Fraction of rain intercepted by vegetation"));

@@ -87,7 +87,6 @@ void frmResults::LoadTabFugacity()
     grid.SetColWidth(1, 1200);
     grid.SetColWidth(2, 1200);
     grid.SetWidth(4400);
-    grid.SetHeight(grid.RowHeight(0) * 7);
     grid.AlignRight(1);
     grid.AlignRight(2);
 

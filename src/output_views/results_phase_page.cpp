@@ -47,12 +47,17 @@ QString Cell(const Bulk& bulk, const Phases& phases, int s, const PhaseRow& row)
 
 void frmResults::buildPhasePage(QWidget* page)
 {
+    constexpr int GridLeft = 195;
+    // Grown to the left, where the page has room: the unit captions show whole.
+    constexpr int UnitsLeft = 7500;
     GrdPPC = MakeGrid(page, "GrdPPC", 0, 0);
-    PlaceOnTab(GrdPPC, SSTab1, {195, 625, 7215, 3885});
+    PlaceOnTab(GrdPPC, SSTab1, {GridLeft, 625, 7215, 3885});
+    // The columns fit between the grid's left edge and the unit options, a
+    // little clear of them.
+    GrdPPC->SetRoom(UnitsLeft - GridLeft - 105);
     fmPPunits1 = new QGroupBox(page);
     fmPPunits1->setObjectName(QStringLiteral("fmPPunits1"));
-    // Grown to the left, where the page has room: the unit captions show whole.
-    PlaceOnTab(fmPPunits1, SSTab1, {7500, 1080, 1860, 1305});
+    PlaceOnTab(fmPPunits1, SSTab1, {UnitsLeft, 1080, 1860, 1305});
     // Captions come with the window's load.
     optPPunits1[0] = MakeOption(fmPPunits1, "optPPunits1", 0, QString(), {120, 120, 1620, 720});
     optPPunits1[1] = MakeOption(fmPPunits1, "optPPunits1", 1, QString(), {120, 720, 1620, 495});
@@ -73,7 +78,6 @@ void frmResults::LoadTabPhaseProp()
         grid.SetColWidth(col, 1100);
     }
     grid.SetWidth(7675);
-    grid.SetHeight(grid.RowHeight(0) * grid.rowCount() - 25);
     for (int col = 1; col <= 5; ++col) {
         grid.AlignRight(col);
     }

@@ -81,7 +81,6 @@ void frmResults::LoadTabReaction()
         grid.AlignRight(col);
     }
     grid.SetWidth(7500);
-    grid.SetHeight(grid.RowHeight(0) * grid.rowCount());
 
     static const char* const heads[] = {" Half-life", " Rate Constant", " D Value", "  Rate", "% of Total"};
     for (int col = 1; col <= 5; ++col) {

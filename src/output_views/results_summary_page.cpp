@@ -78,7 +78,6 @@ void frmResults::LoadTabSummary()
     grdSticky->SetColWidth(0, 1500);
     grdSticky->SetColWidth(1, 1000);
     grdSticky->SetWidth(2500);
-    grdSticky->SetHeight((grdSticky->rowCount() - 1) * grdSticky->RowHeight(0) + 100);
 
     // The variant follows the option, which the scenario switch has set to
     // the scenario it put in ScenarioIndex.

@@ -58,7 +58,6 @@ void frmResults::LoadTabInterTrans()
         grid.SetColWidth(col, widths[col]);
     }
     grid.SetWidth(6900);
-    grid.SetHeight(grid.RowHeight(0) * 13);
     for (int col = 1; col <= 4; ++col) {
         grid.AlignRight(col);
     }

@@ -7,11 +7,11 @@
 
 void FittedLabel::paintEvent(QPaintEvent* event)
 {
-    // Marks the label for whoever checks what a window shows.
-    setProperty("elides", true);
+    // Says what it drew, for whoever checks what a window shows.
     const QRect room = contentsRect();
     const QString whole = text();
     if (fontMetrics().horizontalAdvance(whole) <= room.width()) {
+        setProperty("shownText", whole);
         setToolTip(QString());
         QLabel::paintEvent(event);
         return;
@@ -19,6 +19,7 @@ void FittedLabel::paintEvent(QPaintEvent* event)
     setToolTip(whole);
     QPainter painter(this);
     const QString shown = fontMetrics().elidedText(whole, Qt::ElideRight, room.width());
+    setProperty("shownText", shown);
     // The start of the name matters most: shown from the left edge.
     style()->drawItemText(&painter, room, int(Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask)), palette(),
                           isEnabled(), shown, foregroundRole());

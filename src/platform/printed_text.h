@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 struct PrintedText {
     int page = 1;      // 1 for the first page of the document
@@ -18,4 +19,6 @@ struct PrintedText {
     // and the box it was given, both in twips. Report lines leave them empty.
     double height = 0;
     QRectF area;
+    // The lines that text was broken into, top to bottom (empty: one line).
+    QStringList lines;
 };

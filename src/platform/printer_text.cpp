@@ -100,7 +100,7 @@ void Printer::PrintText(const QString& text)
     painter_->drawText(QPointF(x_ * pixelsPerTwipX(), y_ * pixelsPerTwipY() + metrics.ascent()), text);
     painter_->restore();
 
-    printed_.push_back({page_, x_, y_, width, text, points_, italic_, underline_, 0, QRectF()});
+    printed_.push_back({page_, x_, y_, width, text, points_, italic_, underline_, 0, QRectF(), {}});
     x_ += width;
 }
 

@@ -37,7 +37,8 @@ void DiagramLabels::BuildDiagramLabels(DiagramCanvas* canvas, DiagramSheet sheet
     const std::array<TwipsBox, 5> medium{TwipsBox{5000, 660, 1940, 780}, TwipsBox{5520, 2700, 1980, 780},
                                          TwipsBox{2540, 2400, 2080, 780}, TwipsBox{5280, 4800, 2320, 780},
                                          TwipsBox{1800, 960, 1820, 780}};
-    const std::array<TwipsBox, 5> conc{at({4800, 1440, 1965, 255}, {4920, 1440, 1965, 255}),
+    // The air concentration stands right of the step in the air box's edge.
+    const std::array<TwipsBox, 5> conc{TwipsBox{4920, 1440, 1965, 255},
                                        TwipsBox{5520, 3480, 1965, 255},
                                        at({2520, 3180, 2085, 495}, {2520, 3180, 1875, 495}),
                                        at({5280, 5580, 2205, 375}, {5400, 5580, 2205, 375}),

@@ -35,9 +35,11 @@ frmCharts::frmCharts()
     lblTitle->setAlignment(Qt::AlignCenter);
     MakeTitleStrip(lblTitle);
 
-    // The charts first, so the name and option frames stay on top where they meet.
-    ChartL3[0] = MakeChart(this, "ChartL3", {1680, 720, 8055, 5175});
-    ChartL3[1] = MakeChart(this, "ChartL3", {2040, 720, 7320, 5055});
+    // Both charts take the room right of the option frames and below the
+    // name frames, clear of either and of the buttons.
+    const TwipsBox chartBox{2040, 960, 7545, 4860};
+    ChartL3[0] = MakeChart(this, "ChartL3", chartBox);
+    ChartL3[1] = MakeChart(this, "ChartL3", chartBox);
 
     Frame3 = MakeControl<QGroupBox>(this, "Frame3", {2160, 360, 2775, 495});
     lblchem = MakeControl<FittedLabel>(Frame3, "lblchem", {120, 180, 2535, 255}, FormFont(8.25, true));

@@ -37,9 +37,11 @@ frmDiagram::frmDiagram()
     }
 
     const QFont buttonFont = FormFont(8.25, true);
-    cmdDiag_OK = MakeButton(this, "cmdDiag_OK", QStringLiteral("O&K"), {6480, 5880, 975, 375}, buttonFont);
+    // Low enough to keep clear of the sediment box drawn above them.
+    constexpr int ButtonTop = 5970;
+    cmdDiag_OK = MakeButton(this, "cmdDiag_OK", QStringLiteral("O&K"), {6480, ButtonTop, 975, 375}, buttonFont);
     cmdDiag_OK->setDefault(true);
-    cmdDiag_Help = MakeButton(this, "cmdDiag_Help", QStringLiteral("&Help"), {7680, 5880, 975, 375}, buttonFont);
+    cmdDiag_Help = MakeButton(this, "cmdDiag_Help", QStringLiteral("&Help"), {7680, ButtonTop, 975, 375}, buttonFont);
     connect(cmdDiag_OK, &QPushButton::clicked, this, &frmDiagram::cmdDiag_OK_Click);
     connect(cmdDiag_Help, &QPushButton::clicked, this, &frmDiagram::cmdDiag_Help_Click);
 }

@@ -11,6 +11,7 @@
 
 #include "help/frmHelp3.h"
 #include "model/model.h"
+#include "platform/fitted_label.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
@@ -44,9 +45,11 @@ frmPrint::frmPrint()
 
     lblTitle = MakeControl<QLabel>(this, "lblTitle", {0, 0, 6975, 255}, QStringLiteral("Print Simulation"), nameFont);
     MakeTitleStrip(lblTitle);
+    // The names take the dialog's width; a longer one is shortened with its
+    // whole text as tip.
     for (int i = 0; i < 2; ++i) {
-        lblName[i] = MakeControl<QLabel>(this, i == 0 ? "lblName0" : "lblName1", {1440, i == 0 ? 480 : 960, 4095, 255},
-                                         nameFont);
+        lblName[i] = MakeControl<FittedLabel>(this, i == 0 ? "lblName0" : "lblName1",
+                                              {240, i == 0 ? 480 : 960, 6465, 255}, nameFont);
         lblName[i]->setTextFormat(Qt::PlainText);
         lblName[i]->setAlignment(Qt::AlignCenter);
     }

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "platform/blank_wrap.h"
 #include "platform/twips.h"
 
 #include "platform/printer.h"
@@ -15,7 +16,7 @@ constexpr double TwipsPerPoint = 20.0;
 QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alignment alignment,
                        const QFont& font)
 {
-    auto* label = MakeControl<QLabel>(parent, name, box, font);
+    auto* label = MakeControl<BlankWrapLabel>(parent, name, box, font);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
@@ -41,12 +42,20 @@ QFont TwipsFont(const QLabel* label)
     font.setPixelSize(qRound(label->font().pointSizeF() * TwipsPerPoint));
     return font;
 }
+
+// The label's lines on paper, broken at blanks as on screen.
+QStringList TwipsLines(const QLabel* label, double widthTwips)
+{
+    return WrapAtBlanks(label->text(), QFontMetricsF(TwipsFont(label)), widthTwips);
+}
 }  // namespace
 
 double WrappedTwipsHeight(const QLabel* label, double widthTwips)
 {
-    const int flags = int(label->alignment()) | Qt::TextWordWrap;
-    return QFontMetricsF(TwipsFont(label)).boundingRect(QRectF(0, 0, widthTwips, 1e6), flags, label->text()).height();
+    const int flags = int(label->alignment());
+    return QFontMetricsF(TwipsFont(label))
+        .boundingRect(QRectF(0, 0, widthTwips, 1e6), flags, TwipsLines(label, widthTwips).join(QLatin1Char('\n')))
+        .height();
 }
 
 void PaintTwipsLabel(QPainter& painter, const QLabel* label)
@@ -58,11 +67,11 @@ void PaintTwipsLabel(QPainter& painter, const QLabel* label)
     painter.save();
     painter.setFont(TwipsFont(label));
     painter.setPen(Qt::black);
-    const int flags = int(label->alignment()) | Qt::TextWordWrap;
     const QRectF box(LabelTwipsBox(label));
+    const QStringList lines = TwipsLines(label, box.width());
     QRectF drawn;
-    painter.drawText(box, flags, label->text(), &drawn);
+    painter.drawText(box, int(label->alignment()), lines.join(QLatin1Char('\n')), &drawn);
     painter.restore();
     ThePrinter().NoteDrawnText({1, drawn.x(), drawn.y(), drawn.width(), label->text(), label->font().pointSizeF(),
-                                false, false, drawn.height(), box});
+                                false, false, drawn.height(), box, lines});
 }

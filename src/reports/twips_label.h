@@ -8,7 +8,8 @@
 
 class QPainter;
 
-// A transparent, word-wrapping label that remembers its box in twips.
+// A transparent label that remembers its box in twips and wraps its text at
+// blanks only, on screen and on paper alike.
 QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alignment alignment,
                        const QFont& font);
 QRect LabelTwipsBox(const QLabel* label);

@@ -44,7 +44,8 @@ frmAbout::frmAbout()
     imgIcon = MakeCentredLabel(Frame1, "imgIcon", {1680, 360, 495, 495});
     imgIcon->setScaledContents(true);
 
-    Label1 = MakeCentredLabel(Frame1, "Label1", {2520, 360, 1815, 495});
+    // The height of the large bold face.
+    Label1 = MakeCentredLabel(Frame1, "Label1", {2520, 360, 1815, 570});
     Label1->setFont(FormFont(24, true));
     Label1->setText(QString::fromUtf8(ProductName));
 

@@ -21,13 +21,14 @@ frmSplash::frmSplash()
 
     Frame1 = MakeControl<QGroupBox>(this, "Frame1", {360, 360, 4815, 3135});
 
-    Label1 = MakeCentredLabel(Frame1, "Label1", {2040, 360, 1935, 495});
+    // The height of the large bold face.
+    Label1 = MakeCentredLabel(Frame1, "Label1", {2040, 360, 1935, 570});
     Label1->setFont(FormFont(24, true));
     Label1->setText(QString::fromUtf8(ProductName));
     Image1 = MakeCentredLabel(Frame1, "Image1", {1320, 360, 480, 480});
     Label2 = MakeCentredLabel(Frame1, "Label2", {360, 1080, 4095, 735});
     Label2->setFont(FormFont(9.75, true));
-    Label3 = MakeCentredLabel(Frame1, "Label3", {840, 2040, 3135, 375});
+    Label3 = MakeCentredLabel(Frame1, "Label3", {840, 2040, 3135, 420});  // two lines
     Label4 = MakeCentredLabel(Frame1, "Label4", {225, 2640, 4365, 240});
     Label4->setFont(FormFont(9.75, true));
     Label4->setText(QString::fromUtf8(MakerName));

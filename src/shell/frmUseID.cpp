@@ -26,7 +26,8 @@ frmUseID::frmUseID()
                                    FormFont(9.75, true));
     MakeTitleStrip(lblUseID);
 
-    lblUserName = MakeControl<QLabel>(this, "lblUserName", {600, 380, 3855, 375});
+    // Two lines of the form's font.
+    lblUserName = MakeControl<QLabel>(this, "lblUserName", {600, 380, 3855, 420});
     lblUserName->setAlignment(Qt::AlignCenter);
 
     txtUserName = MakeControl<QLineEdit>(this, "txtUserName", {360, 960, 4335, 285});

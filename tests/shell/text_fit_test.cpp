@@ -1,29 +1,20 @@
-// Every text a user must read is whole: each window and each print page,
-// filled with long real names and numbers of every width the display rule
-// gives, shows every label, caption, grid cell and printed text inside its
-// box, clear of every other text and of the lines the diagram draws.
+// Every text a user must read is whole: each output window and each print
+// page, filled with long real names and numbers of every width the display
+// rule gives, shows every label, caption, grid cell and printed text inside
+// its box, clear of every other text and control and of the lines the
+// diagram draws, and breaks a line only at a blank.
 //
 // On screen each widget's text is measured with its own font against its
 // rectangle; on paper the printer's record of what it drew is read.
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QFile>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineF>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,13 +28,15 @@
 #include "output_views/frmEnvParam.h"
 #include "output_views/frmResults.h"
 #include "platform/printer.h"
-#include "platform/program_folder.h"
 #include "reports/frmCharts.h"
+#include "reports/diagram_pictures.h"
 #include "reports/frmDiagram.h"
 #include "reports/frmPrint.h"
 #include "reports/print_pictures.h"
 #include "shell/frmMain.h"
 #include "support/model_gui_test.h"
+#include "text_fit_paper.h"
+#include "text_fit_screen.h"
 
 namespace {
 
@@ -57,11 +50,16 @@ const char* const SixtyCharacters = "Regional screening run 2024 - sediment half
 struct Band {
     const char* name;
     std::optional<double> value;  // none: the values of a real run
+    int chemicalType = 2;
+    fixtures::WaterBody water = fixtures::WaterBody::Present;
 };
 
-// The widest text of each band of the display rule.
+// Real runs of a type-2 chemical and of a type-1 chemical where there is no
+// water, then the widest text of each band of the display rule.
 const Band Bands[] = {
-    {"a real run", std::nullopt},     {"-8.89E+15", -8.888888e15}, {"-88889", -88888.8},
+    {"a real run", std::nullopt},
+    {"a type-1 run without water", std::nullopt, 1, fixtures::WaterBody::Absent},
+    {"-8.89E+15", -8.888888e15},      {"-88889", -88888.8},
     {"-8.89", -8.888},                {"0", 0.0},                  {"8.89E-15", 8.888888e-15},
     {"0.0889", 0.08888},              {"0.889", 0.8888},           {"8.89", 8.888},
     {"88.9", 88.88},                  {"88889", 88888.8},          {"8.89E+15", 8.888888e15},
@@ -75,8 +73,12 @@ void FillModel(const Band& band)
     m.SquaredSign = "\u00B2";
     m.CubedSign = "\u00B3";
     m.MicroSign = "\u00B5";
-    fixtures::RegionalEnvironment(m);
-    fixtures::Type2Chemical(m);
+    fixtures::RegionalEnvironment(m, band.water);
+    if (band.chemicalType == 1) {
+        fixtures::Type1Chemical(m);
+    } else {
+        fixtures::Type2Chemical(m);
+    }
     RunModel(m);
     ConvertTimeUnits(m);
     CalcDisplayUnits(m);
@@ -91,241 +93,6 @@ void FillModel(const Band& band)
     m.EnvName = LongEnvironment;
     m.SimID = SixtyCharacters;
     m.SimComment = SixtyCharacters;
-}
-
-// ---- On screen ----
-
-struct ShownText {
-    std::string what;
-    QRect rect;  // window coordinates
-};
-
-class ScreenCheck {
-public:
-    // only: the controls judged (all when empty).
-    explicit ScreenCheck(std::string where, QStringList only = {}) : where_(std::move(where)), only_(std::move(only)) {}
-
-    void Look(QWidget& window)
-    {
-        window_ = &window;
-        texts_.clear();
-        for (QWidget* widget : window.findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(&window) || widget->window() != &window) continue;
-            if (!only_.isEmpty() && !only_.contains(widget->objectName())) continue;
-            if (auto* label = qobject_cast<QLabel*>(widget)) Label(*label);
-            else if (auto* button = qobject_cast<QAbstractButton*>(widget)) Caption(*button);
-            else if (auto* frame = qobject_cast<QGroupBox*>(widget)) FrameTitle(*frame);
-            else if (auto* grid = qobject_cast<QTableWidget*>(widget)) Grid(*grid);
-            else if (auto* edit = qobject_cast<QLineEdit*>(widget)) Edit(*edit);
-            else if (auto* tabs = qobject_cast<QTabBar*>(widget)) Tabs(*tabs);
-        }
-        for (std::size_t i = 0; i < texts_.size(); ++i) {
-            for (std::size_t j = i + 1; j < texts_.size(); ++j) {
-                const QRect overlap = texts_[i].rect.intersected(texts_[j].rect);
-                if (overlap.width() > 1 && overlap.height() > 1) {
-                    Fail(texts_[i].what + " overlaps " + texts_[j].what);
-                }
-            }
-        }
-    }
-
-private:
-    std::string Name(const QWidget& w, const QString& text) const
-    {
-        return w.objectName().toStdString() + " \"" + text.left(40).toStdString() + "\"";
-    }
-    void Fail(const std::string& why) { ADD_FAILURE() << where_ << ": " << why; }
-
-    QRect InWindow(const QWidget& w, const QRect& rect) const
-    {
-        return QRect(w.mapTo(window_, rect.topLeft()), rect.size());
-    }
-
-    // A text must lie within its box and within what shows of every frame
-    // that holds the box.
-    void Shown(const QWidget& w, const QString& text, const QRect& textRect, const QRect& box, bool isText = true)
-    {
-        if (!box.contains(textRect)) {
-            Fail(Name(w, text) + " needs " + std::to_string(textRect.width()) + "x" +
-                 std::to_string(textRect.height()) + " px, its box is " + std::to_string(box.width()) + "x" +
-                 std::to_string(box.height()));
-        }
-        const QRect inWindow = InWindow(w, textRect);
-        for (const QWidget* holder = w.parentWidget(); holder != nullptr && holder != window_;
-             holder = holder->parentWidget()) {
-            if (!InWindow(*holder, holder->rect()).contains(inWindow)) {
-                Fail(Name(w, text) + " is cut by " + holder->objectName().toStdString());
-                break;
-            }
-        }
-        if (isText) texts_.push_back({Name(w, text), inWindow});
-    }
-
-    void Label(const QLabel& label)
-    {
-        const QString text = label.text();
-        if (text.isEmpty()) return;
-        const QRect box = label.contentsRect();
-        const QFontMetrics metrics(label.font());
-        const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-        QRect needed = metrics.boundingRect(box, flags, text);
-        // A label that shows a shortened text keeps the whole of it as its tip.
-        if (label.property("elides").toBool() && !box.contains(needed) && label.toolTip() == text) {
-            needed = needed.intersected(box);
-        }
-        Shown(label, text, needed, box);
-    }
-
-    void Caption(const QAbstractButton& button)
-    {
-        const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
-        if (button.text().isEmpty() || (!radio && qobject_cast<const QCheckBox*>(&button) == nullptr)) return;
-        QStyleOptionButton option;
-        option.initFrom(&button);
-        option.text = button.text();
-        const QRect contents = button.style()->subElementRect(
-            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
-        const QRect needed = button.fontMetrics().boundingRect(contents, Qt::AlignLeft | Qt::AlignVCenter |
-                                                                             Qt::TextShowMnemonic, button.text());
-        Shown(button, button.text(), needed, button.rect());
-    }
-
-    void FrameTitle(const QGroupBox& frame)
-    {
-        if (frame.title().isEmpty()) return;
-        const QRect needed(8, 0, frame.fontMetrics().horizontalAdvance(frame.title()) + 4,
-                           frame.fontMetrics().height());
-        Shown(frame, frame.title(), needed, frame.rect());
-    }
-
-    void Grid(const QTableWidget& grid)
-    {
-        const QWidget& view = *grid.viewport();
-        texts_.push_back({grid.objectName().toStdString() + " (grid)", InWindow(view, view.rect())});
-        const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            for (int column = 0; column < grid.columnCount(); ++column) {
-                const QTableWidgetItem* item = grid.item(row, column);
-                if (item == nullptr || item->text().isEmpty()) continue;
-                const QRect cell = grid.visualItemRect(item);
-                // A cell without a font of its own is drawn in the grid's.
-                const QFontMetrics metrics(item->data(Qt::FontRole).isValid() ? item->font() : grid.font());
-                const QString name = QStringLiteral("%1 (%2,%3)").arg(grid.objectName()).arg(row).arg(column);
-                const int width = metrics.horizontalAdvance(item->text()) + 2 * margin;
-                if (width > cell.width()) {
-                    Fail(name.toStdString() + " \"" + item->text().toStdString() + "\" needs " +
-                         std::to_string(width) + " px, its cell is " + std::to_string(cell.width()));
-                }
-                if (!view.rect().contains(cell)) {
-                    Fail(name.toStdString() + " \"" + item->text().toStdString() + "\" is cut by the grid's edge");
-                }
-            }
-        }
-    }
-
-    void Edit(const QLineEdit& edit)
-    {
-        const int room = edit.width() - 8;
-        if (edit.fontMetrics().horizontalAdvance(edit.text()) > room && !edit.hasFocus() &&
-            edit.cursorPosition() != 0) {
-            Fail(Name(edit, edit.text()) + " does not show the start of its text");
-        }
-    }
-
-    void Tabs(const QTabBar& tabs)
-    {
-        for (int i = 0; i < tabs.count(); ++i) {
-            const int width = tabs.fontMetrics().horizontalAdvance(tabs.tabText(i));
-            if (width > tabs.tabRect(i).width()) {
-                Fail("tab \"" + tabs.tabText(i).toStdString() + "\" is wider than its tab");
-            }
-        }
-    }
-
-    std::string where_;
-    QStringList only_;
-    QWidget* window_ = nullptr;
-    std::vector<ShownText> texts_;
-};
-
-// ---- On paper ----
-
-// The lines of a diagram picture, in twips.
-std::vector<QLineF> PictureLines(const char* tail)
-{
-    QFile file(ProgramPath(tail));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tail;
-    const QString svg = QString::fromUtf8(file.readAll());
-    std::vector<QLineF> lines;
-    static const QRegularExpression shape(QStringLiteral(R"re(<(polyline|polygon) points="([^"]*)")re"));
-    for (auto it = shape.globalMatch(svg); it.hasNext();) {
-        const auto match = it.next();
-        std::vector<QPointF> points;
-        for (const QString& pair : match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QStringList xy = pair.split(QLatin1Char(','));
-            points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
-        }
-        if (match.captured(1) == QLatin1String("polygon")) points.push_back(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i) lines.emplace_back(points[i - 1], points[i]);
-    }
-    return lines;
-}
-
-bool Crosses(const QRectF& rect, const QLineF& line)
-{
-    const QRectF box = QRectF(line.p1(), line.p2()).normalized().adjusted(-10, -10, 10, 10);
-    return rect.intersects(box);
-}
-
-QRectF PrintedRect(const PrintedText& t)
-{
-    const double height = t.height > 0 ? t.height : t.points * 20 * 1.1;
-    return QRectF(t.x, t.y, std::max(t.width, 2.0), height).adjusted(1, 1, -1, -1);
-}
-
-// A report line's text has the page's printable width from its start, up to
-// the next text that starts further right on the same line.
-QRectF ReportLineBox(const PrintedText& t, const std::vector<PrintedText>& printed, double pageWidth)
-{
-    double right = pageWidth;
-    for (const PrintedText& other : printed) {
-        if (other.page == t.page && other.y == t.y && other.x > t.x && !other.text.trimmed().isEmpty()) {
-            right = std::min(right, other.x);
-        }
-    }
-    return QRectF(t.x, t.y, right - t.x, 1e9);
-}
-
-void CheckPaper(const std::string& where, const std::vector<PrintedText>& printed, double pageWidth,
-                const std::vector<std::vector<QLineF>>& linesByPage = {})
-{
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-        const PrintedText& t = printed[i];
-        const std::string name = "page " + std::to_string(t.page) + " \"" + t.text.left(40).toStdString() + "\"";
-        const QRectF rect = PrintedRect(t);
-        if (t.text.trimmed().isEmpty()) continue;
-        const QRectF area = t.area.isEmpty() ? ReportLineBox(t, printed, pageWidth) : t.area;
-        if (!area.adjusted(-1, -1, 1, 1).contains(rect)) {
-            ADD_FAILURE() << where << ": " << name << " needs " << t.width << " x " << t.height
-                          << " twips, its box is " << area.width() << " x " << area.height();
-        }
-        for (std::size_t j = i + 1; j < printed.size(); ++j) {
-            if (printed[j].page == t.page && !printed[j].text.trimmed().isEmpty() &&
-                rect.intersects(PrintedRect(printed[j]))) {
-                ADD_FAILURE() << where << ": " << name << " overlaps \"" << printed[j].text.left(40).toStdString()
-                              << "\"";
-            }
-        }
-        if (std::size_t(t.page) <= linesByPage.size()) {
-            for (const QLineF& line : linesByPage[std::size_t(t.page) - 1]) {
-                if (Crosses(rect, line)) {
-                    ADD_FAILURE() << where << ": " << name << " is crossed by the line from (" << line.x1() << ","
-                                  << line.y1() << ") to (" << line.x2() << "," << line.y2() << ")";
-                    break;
-                }
-            }
-        }
-    }
 }
 
 class TextFit : public ModelGuiTest {
@@ -346,20 +113,15 @@ protected:
     double pageWidth = 0;
 };
 
-void ShowAndLook(QWidget& window, const std::string& where, const QStringList& only = {})
+// A diagram drawing's lines in window pixels (the drawing fills the window
+// from its corner, 15 twips to a pixel).
+std::vector<QLineF> DrawingOnScreen(const char* tail)
 {
-    window.show();
-    window.grab();  // labels that shorten their text do so as they are painted
-    ScreenCheck(where, only).Look(window);
+    std::vector<QLineF> lines = PictureLines(tail);
+    for (QLineF& line : lines) line = QLineF(line.p1() / 15.0, line.p2() / 15.0);
+    return lines;
 }
 
-void EveryPage(QWidget& window, QTabWidget& tabs, const std::string& where)
-{
-    for (int page = 0; page < tabs.count(); ++page) {
-        tabs.setCurrentIndex(page);
-        ShowAndLook(window, where + ", page \"" + tabs.tabText(page).toStdString() + "\"");
-    }
-}
 
 // The names, long values and filled boxes of every window that shows them.
 TEST_F(TextFit, NamesAndFilledBoxesShowWholeOrFromTheirStart)
@@ -368,6 +130,7 @@ TEST_F(TextFit, NamesAndFilledBoxesShowWholeOrFromTheirStart)
         const std::string with = std::string(" with ") + band.name;
         FillModel(band);
         for (int scenario : {EmitToAir, EmitToWater}) {
+            if (scenario == EmitToWater && Model().Area[Water] == 0) continue;
             const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
             frmResults& results = Form<frmResults>();
             results.optLRT[std::size_t(scenario)]->setChecked(true);
@@ -422,6 +185,7 @@ TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
         FillModel(band);
 
         for (int scenario : {EmitToAir, EmitToWater}) {
+            if (scenario == EmitToWater && Model().Area[Water] == 0) continue;
             const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
             frmResults& results = Form<frmResults>();
             results.optLRT[std::size_t(scenario)]->setChecked(true);
@@ -430,7 +194,7 @@ TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
 
             frmDiagram& diagram = Form<frmDiagram>();
             diagram.optCDT[std::size_t(scenario)]->setChecked(true);
-            ShowAndLook(diagram, "diagram" + s + with);
+            ShowAndLook(diagram, "diagram" + s + with, {}, DrawingOnScreen(DiagramPicture(scenario)));
             Unload<frmDiagram>();
 
             frmCharts& charts = Form<frmCharts>();
@@ -439,7 +203,8 @@ TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
             Unload<frmCharts>();
         }
         frmChemPara& chemical = Form<frmChemPara>();
-        EveryPage(chemical, *chemical.tabType23, "chemical parameters" + with);
+        EveryPage(chemical, band.chemicalType == 1 ? *chemical.tabType1 : *chemical.tabType23,
+                  "chemical parameters" + with);
         Unload<frmChemPara>();
         frmEnvParam& environment = Form<frmEnvParam>();
         EveryPage(environment, *environment.SSTab1, "environment parameters" + with);
@@ -448,6 +213,7 @@ TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
         const std::vector<std::vector<QLineF>> diagramLines{PictureLines("\\Images\\Kesmodiag-emissair.svg"),
                                                             PictureLines("\\Images\\Kesmodiag-emisswater.svg")};
         Form<frmPrint>().chkDate->setChecked(true);
+        ShowAndLook(Form<frmPrint>(), "print dialog" + with);
         const auto report = Print([] { Form<frmPrint>().PrintSim(); });
         CheckPaper("report" + with, report, pageWidth);
         const auto diagrams = Print([] { PrintDiagramPages(true); });

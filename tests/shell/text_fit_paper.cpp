@@ -1,0 +1,93 @@
+#include "text_fit_paper.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "platform/program_folder.h"
+#include "text_fit_screen.h"
+
+std::vector<QLineF> PictureLines(const char* tail)
+{
+    QFile file(ProgramPath(tail));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tail;
+    const QString svg = QString::fromUtf8(file.readAll());
+    std::vector<QLineF> lines;
+    static const QRegularExpression shape(QStringLiteral(R"re(<(polyline|polygon) points="([^"]*)")re"));
+    for (auto it = shape.globalMatch(svg); it.hasNext();) {
+        const auto match = it.next();
+        std::vector<QPointF> points;
+        for (const QString& pair : match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList xy = pair.split(QLatin1Char(','));
+            points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+        }
+        if (match.captured(1) == QLatin1String("polygon")) points.push_back(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) lines.emplace_back(points[i - 1], points[i]);
+    }
+    return lines;
+}
+
+namespace {
+
+bool Crosses(const QRectF& rect, const QLineF& line)
+{
+    const QRectF box = QRectF(line.p1(), line.p2()).normalized().adjusted(-10, -10, 10, 10);
+    return rect.intersects(box);
+}
+
+QRectF PrintedRect(const PrintedText& t)
+{
+    const double height = t.height > 0 ? t.height : t.points * 20 * 1.1;
+    return QRectF(t.x, t.y, std::max(t.width, 2.0), height).adjusted(1, 1, -1, -1);
+}
+
+// A report line's text has the page's printable width from its start, up to
+// the next text that starts further right on the same line.
+QRectF ReportLineBox(const PrintedText& t, const std::vector<PrintedText>& printed, double pageWidth)
+{
+    double right = pageWidth;
+    for (const PrintedText& other : printed) {
+        if (other.page == t.page && other.y == t.y && other.x > t.x && !other.text.trimmed().isEmpty()) {
+            right = std::min(right, other.x);
+        }
+    }
+    return QRectF(t.x, t.y, right - t.x, 1e9);
+}
+
+}  // namespace
+
+void CheckPaper(const std::string& where, const std::vector<PrintedText>& printed, double pageWidth,
+                const std::vector<std::vector<QLineF>>& linesByPage)
+{
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const PrintedText& t = printed[i];
+        const std::string name = "page " + std::to_string(t.page) + " \"" + t.text.left(40).toStdString() + "\"";
+        const QRectF rect = PrintedRect(t);
+        if (t.text.trimmed().isEmpty()) continue;
+        const QRectF area = t.area.isEmpty() ? ReportLineBox(t, printed, pageWidth) : t.area;
+        if (!area.adjusted(-1, -1, 1, 1).contains(rect)) {
+            ADD_FAILURE() << where << ": " << name << " needs " << t.width << " x " << t.height
+                          << " twips, its box is " << area.width() << " x " << area.height();
+        }
+        if (const QString cut = WordCutByBreak(t.text, t.lines); !cut.isEmpty()) {
+            ADD_FAILURE() << where << ": " << name << " breaks a line inside \"" << cut.toStdString() << "\"";
+        }
+        for (std::size_t j = i + 1; j < printed.size(); ++j) {
+            if (printed[j].page == t.page && !printed[j].text.trimmed().isEmpty() &&
+                rect.intersects(PrintedRect(printed[j]))) {
+                ADD_FAILURE() << where << ": " << name << " overlaps \"" << printed[j].text.left(40).toStdString()
+                              << "\"";
+            }
+        }
+        if (std::size_t(t.page) <= linesByPage.size()) {
+            for (const QLineF& line : linesByPage[std::size_t(t.page) - 1]) {
+                if (Crosses(rect, line)) {
+                    ADD_FAILURE() << where << ": " << name << " is crossed by the line from (" << line.x1() << ","
+                                  << line.y1() << ") to (" << line.x2() << "," << line.y2() << ")";
+                    break;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+// What a printed page shows, from the printer's record of what it drew:
+// every text inside its box, apart from every other text and from the lines
+// of the drawing under it, and broken into lines only at blanks.
+#pragma once
+
+#include <QLineF>
+#include <string>
+#include <vector>
+
+#include "platform/printed_text.h"
+
+// The lines of a diagram picture under the program folder, in twips.
+std::vector<QLineF> PictureLines(const char* tail);
+
+// linesByPage: the drawing's lines under each page, first page first.
+void CheckPaper(const std::string& where, const std::vector<PrintedText>& printed, double pageWidth,
+                const std::vector<std::vector<QLineF>>& linesByPage = {});
