@@ -15,7 +15,7 @@ frmCalcs::frmCalcs()
     MakeFixedDialog(this, QStringLiteral("Level III Model Calculations"), 9510, 5745);
     Label1 = AddTitleStrip(this, 0, 0, 9525, 255, 9.75);
     Label1->setText(QStringLiteral("Level III Model Calculations"));
-    RichTextBox1 = AddDocumentBox(this, 0, 240, 9495, 4935);
+    RichTextBox1 = AddDocumentBox(this, Label1, 0, 240, 9495, 4935);
     cmdClose = AddButton(this, "cmdClose", QStringLiteral("&Close"), 4080, 5280, 975, 375, 9.75);
     cmdPrint = AddButton(this, "cmdPrint", QStringLiteral("&Print"), 5505, 5280, 975, 375, 8.25);
     connect(cmdClose, &QPushButton::clicked, this, &frmCalcs::cmdClose_Click);

@@ -14,7 +14,7 @@ HelpViewerForm::HelpViewerForm(HelpViewer kind, const Layout& layout) : kind_(ki
     MakeFixedDialog(this, QStringLiteral("Help"), layout.width, layout.height);
     Label1 = AddTitleStrip(this, layout.strip.left, layout.strip.top, layout.strip.width, layout.strip.height,
                            layout.stripPoints);
-    RichTextBox1 = AddDocumentBox(this, layout.document.left, layout.document.top, layout.document.width,
+    RichTextBox1 = AddDocumentBox(this, Label1, layout.document.left, layout.document.top, layout.document.width,
                                   layout.document.height);
     close_ = AddButton(this, layout.closeName, QStringLiteral("C&lose"), layout.close.left, layout.close.top,
                        layout.close.width, layout.close.height, layout.closePoints);

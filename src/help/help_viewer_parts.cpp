@@ -35,10 +35,16 @@ QLabel* AddTitleStrip(QWidget* window, int left, int top, int width, int height,
     return label;
 }
 
-QTextBrowser* AddDocumentBox(QWidget* window, int left, int top, int width, int height)
+QTextBrowser* AddDocumentBox(QWidget* window, const QWidget* strip, int left, int top, int width, int height)
 {
     auto* box = MakeControl<QTextBrowser>(window, "RichTextBox1", {left, top, width, height});
     box->setOpenLinks(false);
+    // The strip's background would hide the box's top edge where the two
+    // meet within a pixel: the box starts below it.
+    const int overlap = strip->geometry().bottom() + 1 - box->y();
+    if (overlap > 0) {
+        box->setGeometry(box->x(), box->y() + overlap, box->width(), box->height() - overlap);
+    }
     return box;
 }
 

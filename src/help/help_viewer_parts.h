@@ -19,8 +19,8 @@ void MakeFixedDialog(KForm* window, const QString& caption, int widthTwips, int 
 // The title strip Label1; points 0 keeps the window's font size.
 QLabel* AddTitleStrip(QWidget* window, int left, int top, int width, int height, double points);
 
-// The read-only box that shows a document.
-QTextBrowser* AddDocumentBox(QWidget* window, int left, int top, int width, int height);
+// The read-only box that shows a document, below the title strip.
+QTextBrowser* AddDocumentBox(QWidget* window, const QWidget* strip, int left, int top, int width, int height);
 
 // points 0: the window's font; otherwise bold at that size.
 CommandButton* AddButton(QWidget* window, const char* name, const QString& caption, int left, int top,

@@ -132,4 +132,11 @@ void frmResults::LoadTabDValues()
     SetBackColour(Label2, palette().color(QPalette::Window));
     Label2->setText(IsAquivalence() ? Glyphed("D Values are in units of m", m.CubedSign, "/h")
                                     : QStringLiteral("D Values are in units of mol/Pa.h"));
+    // The caption's background would hide the grid's last line where the
+    // rows reach down to it.
+    PlaceOnTab(Frame3, SSTab1, {960, 4700, 3135, 255});
+    const int gridBottom = GrdIndDVal->geometry().bottom() + 1;
+    if (Frame3->y() < gridBottom) {
+        Frame3->move(Frame3->x(), gridBottom);
+    }
 }

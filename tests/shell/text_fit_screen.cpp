@@ -182,6 +182,10 @@ void ScreenCheck::Label(const QLabel& label)
         if (!cut.isEmpty()) Fail(Name(label, text) + " breaks a line inside \"" + cut.toStdString() + "\"");
     }
     Text(label, text, needed, room);
+    // A label that paints its background hides whatever lies under all of it.
+    if (label.autoFillBackground()) {
+        shown_.back().rect = shown_.back().rect.united(InWindow(label, label.rect()));
+    }
 }
 
 void ScreenCheck::Caption(const QAbstractButton& button)
@@ -313,8 +317,12 @@ void ScreenCheck::Apart() const
                 (b.box && b.widget->isAncestorOf(a.widget))) {
                 continue;
             }
+            // Two frames may share an edge line; anything else may not cover
+            // a single pixel of another (a caption's background over a grid's
+            // last line hides it).
             const QRect overlap = a.rect.intersected(b.rect);
-            if (overlap.width() > 1 && overlap.height() > 1) {
+            const int shared = a.box && b.box ? 1 : 0;
+            if (overlap.width() > shared && overlap.height() > shared) {
                 Fail(a.what + " overlaps " + b.what + " by " + std::to_string(overlap.width()) + "x" +
                      std::to_string(overlap.height()) + " px");
             }
