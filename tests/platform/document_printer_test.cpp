@@ -6,16 +6,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/msgbox.h"
 #include "platform/pdf_text.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -125,16 +122,7 @@ TEST_F(DocumentPrinter, AFileCutShortByAFullDiskIsReportedAndTheEarlierFileKept)
 
     // The child may grow a file to 4 KB only, far less than the document
     // takes: a write past it fails, as on a full disk.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4096;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            _exit(64);
-        }
+    const int status = RunWithFileSizeLimit(4096, [&] {
         const PrintOutcome outcome = PrintDocument(document, QTextDocumentFragment());
         int faults = 0;
         if (outcome != PrintOutcome::Failed) {
@@ -146,14 +134,11 @@ TEST_F(DocumentPrinter, AFileCutShortByAFullDiskIsReportedAndTheEarlierFileKept)
         } else if (messages[1].prompt.find(pdf.toStdString() + "\" could not be written") == std::string::npos) {
             faults |= 4;
         }
-        _exit(faults);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 64) << "the file size limit could not be set";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not reported as failed, 2: not the two messages expected, "
-                                         "4: the failure does not name the file";
+        return faults;
+    });
+    ASSERT_NE(status, FileSizeLimitNotSet) << "the file size limit could not be set";
+    EXPECT_EQ(status, 0) << "1: not reported as failed, 2: not the two messages expected, "
+                            "4: the failure does not name the file";
     QFile earlier(pdf);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "earlier document");

@@ -6,11 +6,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -23,6 +18,7 @@
 #include "shell/save_dialog.h"
 #include "shell/shell_test_support.h"
 #include "shell/unwritable_folder.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -206,24 +202,12 @@ TEST(ResultsFileWrite, AFileCutShortByAFullDiskFailsAndKeepsTheEarlierFile)
     WriteAll(target, "earlier content");
     const std::string results(12000, 'x');
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4096;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            _exit(64);
-        }
+    const int status = RunWithFileSizeLimit(4096, [&] {
         const FileWriteOutcome outcome = WriteFileAtomically(target, results);
-        _exit(!outcome.ok && !outcome.error.isEmpty() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 64) << "the file size limit could not be set";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "a write cut short was reported as saved";
+        return !outcome.ok && !outcome.error.isEmpty() ? 0 : 1;
+    });
+    ASSERT_NE(status, FileSizeLimitNotSet) << "the file size limit could not be set";
+    EXPECT_EQ(status, 0) << "a write cut short was reported as saved";
     EXPECT_EQ(ReadAll(target), "earlier content");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Sim1.csv"});
 }

@@ -1,0 +1,39 @@
+// Runs a piece of a test in a child process that may grow a file only up to
+// a limit, so that a write past it fails as on a full disk. The child's
+// verdict comes back as its exit status.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+// What RunWithFileSizeLimit gives back when the limit could not be set.
+inline constexpr int FileSizeLimitNotSet = 64;
+
+// `body` returns the child's exit status (0: all as expected). Gives that
+// status, FileSizeLimitNotSet, or -1 when the child did not end normally.
+inline int RunWithFileSizeLimit(rlim_t bytes, const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(FileSizeLimitNotSet);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
