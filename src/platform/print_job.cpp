@@ -7,11 +7,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "platform/whole_file.h"
 
 namespace {
 QPrinter*& PrinterOverride()
@@ -41,27 +41,19 @@ bool InError(const QPrinter& system)
     return state == QPrinter::Error || state == QPrinter::Aborted;
 }
 
-// A PDF file: made in memory, written aside and put in place only once every
-// byte is on the disk, so a job that fails (a full disk, a folder that cannot
-// be written) keeps the earlier file. QSaveFile alone does not do: it lets a
-// short write pass, and commits a file whose last buffer could not be written.
+// A PDF file: made in memory and written as a whole, so a job that fails (a
+// full disk, a folder that cannot be written) keeps the earlier file.
 PrintOutcome PrintToPdfFile(const QString& fileName, const std::function<bool()>& printPages)
 {
     HourglassGuard hourglass;
-    QSaveFile file(fileName);
-    const auto unwritable = [&] {
-        const QString reason = file.error() != QFileDevice::NoError ? QStringLiteral(" (%1)").arg(file.errorString())
-                                                                   : QString();
-        file.cancelWriting();
+    const auto unwritable = [&](const QString& error) {
+        const QString reason = error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error);
         hourglass.release();
         ReportUnopened(QStringLiteral("The PDF file \"%1\" could not be written%2; a file of that name from "
                                       "before is left as it was.")
                            .arg(fileName, reason));
         return PrintOutcome::Failed;
     };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return unwritable();
-    }
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     {
@@ -70,21 +62,20 @@ PrintOutcome PrintToPdfFile(const QString& fileName, const std::function<bool()>
         pdf.setPageLayout(PdfPageLayout());
         pdf.setCreator(QStringLiteral("Kesmo"));
         if (!ThePrinter().Begin(pdf)) {
-            return unwritable();
+            return unwritable(QString());
         }
         const bool printed = printPages();
         const bool ended = ThePrinter().EndDoc();
         if (!printed) {
-            file.cancelWriting();
             return PrintOutcome::NothingPrinted;
         }
         if (!ended) {
-            return unwritable();
+            return unwritable(QString());
         }
     }
-    const QByteArray& bytes = document.data();
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        return unwritable();
+    const FileWriteOutcome written = WriteFileAtomically(fileName, document.data());
+    if (!written.ok) {
+        return unwritable(written.error);
     }
     return PrintOutcome::Printed;
 }

@@ -11,6 +11,7 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/program_folder.h"
+#include "platform/whole_file.h"
 #include "shell/frmMain.h"
 #include "writers/results_file.h"
 #include "shell/results_file_save.h"
@@ -64,7 +65,7 @@ bool frmMain::SaveFile(const QString& path)
     // The writer steps over both scenarios and leaves the index past the
     // last; every reader of per-scenario results sets it before reading.
     m.ScenarioIndex = EmitToWater + 1;
-    const FileWriteOutcome outcome = WriteFileAtomically(path, text);
+    const FileWriteOutcome outcome = WriteFileAtomically(path, QByteArray::fromStdString(text));
     hourglass.release();
     if (!outcome.ok) {
         const QString prompt = QStringLiteral("The file could not be written:\n%1\n\n%2")

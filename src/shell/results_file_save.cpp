@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 
@@ -30,26 +29,4 @@ SaveTimestamp SaveTimestampFor(const QDateTime& moment, const QLocale& locale)
 SaveTimestamp SaveTimestampNow()
 {
     return SaveTimestampFor(QDateTime::currentDateTime(), QLocale::system());
-}
-
-FileWriteOutcome WriteFileAtomically(const QString& path, const std::string& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, file.errorString()};
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
-    }
-    // The last buffered bytes reach the disk only here; a commit lets their
-    // failure pass unless the flush is asked first.
-    if (!file.flush() || !file.commit()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
-    }
-    return {true, {}};
 }

@@ -1,5 +1,5 @@
 // The desktop side of saving the results file: the moment of the save in the
-// user's date and time forms, and a write that never leaves a file half done.
+// user's date and time forms.
 #pragma once
 
 #include <QDateTime>
@@ -15,12 +15,3 @@ SaveTimestamp SaveTimestampNow();
 // The moment in the locale's short forms; a form that Latin-1 cannot hold
 // (other digits, a word for the afternoon) is written as 2025-01-02 or 15:04.
 SaveTimestamp SaveTimestampFor(const QDateTime& moment, const QLocale& locale);
-
-struct FileWriteOutcome {
-    bool ok = false;
-    QString error;  // why the write failed; empty on success
-};
-
-// Writes the bytes to a temporary file beside the path and puts it in place
-// only once every byte is on disk, so a failure keeps any earlier file whole.
-FileWriteOutcome WriteFileAtomically(const QString& path, const std::string& bytes);

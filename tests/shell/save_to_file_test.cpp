@@ -12,9 +12,9 @@
 #include "model/model.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/whole_file.h"
 #include "platform/program_folder.h"
 #include "shell/frmMain.h"
-#include "shell/results_file_save.h"
 #include "shell/save_dialog.h"
 #include "shell/shell_test_support.h"
 #include "shell/unwritable_folder.h"
@@ -200,7 +200,7 @@ TEST(ResultsFileWrite, AFileCutShortByAFullDiskFailsAndKeepsTheEarlierFile)
     ASSERT_TRUE(folder.isValid());
     const QString target = folder.filePath(QStringLiteral("Sim1.csv"));
     WriteAll(target, "earlier content");
-    const std::string results(12000, 'x');
+    const QByteArray results(12000, 'x');
 
     const int status = RunWithFileSizeLimit(4096, [&] {
         const FileWriteOutcome outcome = WriteFileAtomically(target, results);
