@@ -62,8 +62,7 @@ void frmPrint::PrintIndivProcess()
     Line(QStringLiteral("scenarios and depend only on the chemical and the "));
     Line(QStringLiteral("environnment selected."));
     Empty();
-    // A type-2 chemical's D values are in m³/h, as on the report's other pages.
-    At(50, m.ChemType == 2 ? QStringLiteral("m") + Cubed() + QStringLiteral("/h") : QStringLiteral("mol/Pa.h"));
+    At(50, DValueUnit());
     End();
     const auto& groups = DGroups();
     for (std::size_t g = 0; g < groups.size(); ++g) {

@@ -63,7 +63,7 @@ void frmPrint::PrintReact()
     At(32, QStringLiteral("hours"));
     At(46, QStringLiteral("days"));
     At(60, t2 ? QStringLiteral("1/h") : QStringLiteral("  1/h"));
-    At(74, t2 ? QStringLiteral("m") + Cubed() + QStringLiteral("/h") : QStringLiteral("mol/Pa.h"));
+    At(74, DValueUnit());
     At(91, t2 ? QStringLiteral("kg/h") : QStringLiteral(" kg/h"));
     At(102, t2 ? QStringLiteral("mol/h") : QStringLiteral(" mol/h"));
     At(114, QStringLiteral("Losses"));

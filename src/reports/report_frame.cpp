@@ -23,6 +23,10 @@ QString Degree() { return Str(Model().DegreeSign); }
 QString Squared() { return Str(Model().SquaredSign); }
 QString Cubed() { return Str(Model().CubedSign); }
 QString Micro() { return Str(Model().MicroSign); }
+QString DValueUnit()
+{
+    return Model().ChemType == 2 ? QStringLiteral("m") + Cubed() + QStringLiteral("/h") : QStringLiteral("mol/Pa.h");
+}
 
 void Size(double points) { ThePrinter().SetFontSize(points); }
 void Italic(bool on) { ThePrinter().SetFontItalic(on); }

@@ -32,6 +32,8 @@ QString Degree();
 QString Squared();
 QString Cubed();
 QString Micro();
+// The unit of a D value: m³/h for a type-2 chemical, mol/Pa.h otherwise.
+QString DValueUnit();
 
 // ---- Lines ----
 void Size(double points);
