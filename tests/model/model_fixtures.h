@@ -121,4 +121,13 @@ inline void Type3Chemical(ModelState& m)
     HalfLives(m, 50, 800, 2000, 8000, 200);
 }
 
+// As Compute runs it: the whole run, then the emission to air's display
+// units again.
+inline void RunAsCompute(ModelState& m)
+{
+    RunModel(m);
+    ConvertTimeUnits(m);
+    CalcDisplayUnits(m);
+}
+
 }  // namespace fixtures

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "model/model.h"
+#include "model/model_fixtures.h"
 #include "reference/expect_reference.h"
 
 namespace {
@@ -18,10 +19,7 @@ TEST_P(ReferenceRun, EveryMemberAndDisplayTextMatches)
     const json::Value file = json::ParseFile(GetParam());
     ModelState m{};
     reference::FillInputs(m, file);
-    // As Compute runs it: the whole run, then the emission to air's units again.
-    RunModel(m);
-    ConvertTimeUnits(m);
-    CalcDisplayUnits(m);
+    fixtures::RunAsCompute(m);
     reference::ExpectMatches(m, file);
 }
 

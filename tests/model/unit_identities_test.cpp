@@ -15,6 +15,7 @@
 
 #include "model/distinct_fixtures.h"
 #include "model/model.h"
+#include "model/model_fixtures.h"
 #include "reference/model_members.h"
 #include "reference/reference_results.h"
 
@@ -61,9 +62,7 @@ Source Reference(const std::string& file)
                 const json::Value reference = json::ParseFile(path);
                 ModelState m{};
                 reference::FillInputs(m, reference);
-                RunModel(m);
-                ConvertTimeUnits(m);
-                CalcDisplayUnits(m);
+                fixtures::RunAsCompute(m);
                 const int scenarios = int(reference["scenarios_computed"].array().size());
                 return Results{Members(std::move(m)), scenarios};
             }};

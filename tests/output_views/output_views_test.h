@@ -43,9 +43,7 @@ inline void ComputedRun(ModelState& m, int type, fixtures::WaterBody water = fix
     }
     m.ChemName = "Test chemical";
     m.EnvName = "Test region";
-    RunModel(m);
-    ConvertTimeUnits(m);
-    CalcDisplayUnits(m);
+    fixtures::RunAsCompute(m);
 }
 
 // The main window after a run, its output buttons enabled.

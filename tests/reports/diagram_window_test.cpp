@@ -9,6 +9,7 @@
 #include "help/frmHelp2.h"
 #include "reports/diagram_canvas.h"
 #include "reports/frmDiagram.h"
+#include "model/model_fixtures.h"
 #include "reports/reports_fixture.h"
 #include "shell/frmMain.h"
 #include "support/band_state.h"
@@ -127,9 +128,7 @@ TEST_F(DiagramWindowTest, WithoutWaterTheWaterCaseIsOffAndWaterValuesAreZero)
     Model().Area[Water] = 0;
     Model().Area[Soil] = Model().Area[Air];
     Model().Area[Sediment] = 0;
-    RunModel(Model());
-    ConvertTimeUnits(Model());
-    CalcDisplayUnits(Model());
+    fixtures::RunAsCompute(Model());
 
     frmDiagram& w = Form<frmDiagram>();
     EXPECT_FALSE(w.optCDT[1]->isEnabled());

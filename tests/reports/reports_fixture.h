@@ -41,9 +41,7 @@ protected:
         }
         m.ChemName = "Naphthalene";
         m.EnvName = "Test region";
-        RunModel(m);
-        ConvertTimeUnits(m);
-        CalcDisplayUnits(m);
+        fixtures::RunAsCompute(m);
     }
 
     static void Glyphs(ModelState& m)

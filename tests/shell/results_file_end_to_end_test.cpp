@@ -81,9 +81,7 @@ TEST_F(ResultsFileAfterRun, SharesAndBalancesHoldInTheFile)
     ModelState& m = Model();
     fixtures::RegionalEnvironment(m);
     fixtures::Type1Chemical(m);
-    RunModel(m);
-    ConvertTimeUnits(m);
-    CalcDisplayUnits(m);
+    fixtures::RunAsCompute(m);
 
     const QString path = folder.filePath("run.csv");
     ASSERT_TRUE(main.SaveFile(path));

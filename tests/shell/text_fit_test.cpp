@@ -79,9 +79,7 @@ void FillModel(const Band& band)
     } else {
         fixtures::Type2Chemical(m);
     }
-    RunModel(m);
-    ConvertTimeUnits(m);
-    CalcDisplayUnits(m);
+    fixtures::RunAsCompute(m);
     if (band.value) {
         // The densities stay real: the diagram divides by them.
         const auto densities = m.BulkDensity;

@@ -192,9 +192,7 @@ protected:
         ModelState& m = Model();
         fixtures::RegionalEnvironment(m);
         fixtures::Type1Chemical(m);
-        RunModel(m);
-        ConvertTimeUnits(m);
-        CalcDisplayUnits(m);
+        fixtures::RunAsCompute(m);
         ReportComputed(Main());
         Main().show();
         QApplication::setActiveWindow(&Main());
