@@ -144,8 +144,10 @@ void frmDbOpEnv::BuildPages()
     for (const Cell& cell : cells) {
         const int left = 960 + 960 * cell.column;
         const int top = 300 + 900 * cell.row;
-        // A heading takes the whole step between columns.
-        Text(fmVolFract, "lblVolHead", cell.caption, {left, top, 960, 255});
+        // A heading takes the whole step between columns and ends where its
+        // right-aligned value ends, so that neighbouring headings stand apart.
+        Text(fmVolFract, "lblVolHead", cell.caption, {left - 60, top, 960, 255})
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblvolfract[cell.index] = Value(fmVolFract, Indexed("lblvolfract", cell.index).constData(),
                                         {left, top + 300, 900, 255});
     }
