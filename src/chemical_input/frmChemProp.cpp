@@ -9,6 +9,7 @@
 
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmNewChem.h"
+#include "chemical_input/typed_half_life.h"
 #include "database_ops/db_protocol.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
@@ -239,7 +240,7 @@ void frmChemProp::cboChemName_Change() { SetNormalBack(cboChemName); }
 
 bool frmChemProp::MayMoveFocus() const
 {
-    return isVisible() && !DialogShown("frmDatabaseOp") && !DialogShown("frmNewChem");
+    return isVisible() && !judgingTypedText_ && !DialogShown("frmDatabaseOp") && !DialogShown("frmNewChem");
 }
 
 void frmChemProp::NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
@@ -252,7 +253,11 @@ void frmChemProp::NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives,
         }
     }
     if (!boxes[row]->isChecked()) {
-        halfLives[row]->setText(QString::fromStdString(HLText[row]));
+        // Rewriting the same text would move the cursor of a box being typed in.
+        const QString kept = QString::fromStdString(HLText[row]);
+        if (halfLives[row]->text() != kept) {
+            halfLives[row]->setText(kept);
+        }
         if (MayMoveFocus()) {
             halfLives[row]->setFocus();
         }
@@ -265,11 +270,28 @@ void frmChemProp::HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, 
     const std::string text = halfLives[row]->text().toStdString();
     // A number too large to read is beyond any half-life too.
     const double value = LeadingNumber(text).value_or(HUGE_VAL);
-    if (value >= NegligibleHalfLife) {
-        boxes[row]->setChecked(true);
-    } else {
+    if (value < NegligibleHalfLife) {
         HLText[row] = text;
         boxes[row]->setChecked(false);
+    } else if (!HoldsTypedText(halfLives[row])) {
+        boxes[row]->setChecked(true);
+    }
+    // A typed text at the bound waits until its typing is done.
+}
+
+void frmChemProp::JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
+{
+    // The user has chosen where the focus goes next: the tick moves none.
+    judgingTypedText_ = true;
+    ::JudgeTypedHalfLife(halfLives[row], boxes[row], HLText[row]);
+    judgingTypedText_ = false;
+}
+
+void frmChemProp::JudgeTypedHalfLives()
+{
+    for (int row = 1; row <= 5; ++row) {
+        JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
+        JudgeTypedHalfLife(row, txtT23HL, chkT23HL);
     }
 }
 
@@ -280,6 +302,7 @@ void frmChemProp::txtT23HL_Change(int row) { HalfLifeChange(row, txtT23HL, chkT2
 
 void frmChemProp::cmdCPOK_Click()
 {
+    JudgeTypedHalfLives();
     // The checks run under the default pointer: their messages ask the user to act.
     Model().InputError = 0;
     CheckFields();
@@ -371,6 +394,15 @@ bool frmChemProp::EntryKeyDown(QWidget* box, int keyCode)
 
 bool frmChemProp::eventFilter(QObject* watched, QEvent* event)
 {
+    if (UserLeftBox(event)) {
+        for (int row = 1; row <= 5; ++row) {
+            if (watched == txtT1HL[row]) {
+                JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
+            } else if (watched == txtT23HL[row]) {
+                JudgeTypedHalfLife(row, txtT23HL, chkT23HL);
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* box = qobject_cast<QWidget*>(watched);
         if (box != nullptr && EntryKeyDown(box, static_cast<QKeyEvent*>(event)->key())) {

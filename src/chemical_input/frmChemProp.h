@@ -75,6 +75,9 @@ public:
     void chkT23HL_Click(int row);
     void txtT1HL_Change(int row);
     void txtT23HL_Change(int row);
+    // Half-lives typed up to the negligible bound tick their box now that
+    // their typing is done (the box left, OK, Save or Delete).
+    void JudgeTypedHalfLives();
     // Up and Down between the entry boxes; true when the key was used here.
     bool EntryKeyDown(QWidget* box, int keyCode);
     // What Cancel gives back to the model: its chemical part as the main
@@ -135,6 +138,7 @@ private:
     void connectReactions();
     void NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
     void HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
+    void JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
     // No focus moves while the window is not up, or while a dialog that
     // writes into it is shown.
     bool MayMoveFocus() const;
@@ -142,6 +146,9 @@ private:
     void ShowConfirmationDialog();
     void ShowMessageDialog();
     void ClearTypeBoxes();
+    void HideTypeFrames();
+    // Names a record whose type is none of 1, 2 and 3.
+    void ReportUnknownType(const QString& name, const QString& type);
     // Names a record shown with empty boxes for values it lacks.
     void ReportIncompleteRecord(const QString& name);
     // Reports a table that cannot be read, once per window.
@@ -151,4 +158,5 @@ private:
     // found it, however often the desktop hid and showed the window since.
     ChemicalInputs openedWith_;
     bool unreadableReported_ = false;
+    bool judgingTypedText_ = false;
 };

@@ -1,6 +1,7 @@
 // The record under the cursor, the window's boxes and the model state.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -76,7 +77,8 @@ void frmChemProp::SetFormValues()
     show(Text2, ChemField::DataTemp);
     if (!known) {
         ClearTypeBoxes();
-        ReportIncompleteRecord(record->name);
+        HideTypeFrames();
+        ReportUnknownType(record->name, record->type);
         return;
     }
     ShowTypeFrames(type);
@@ -103,6 +105,13 @@ void frmChemProp::SetFormValues()
     }
     for (int row = 1; row <= 5; ++row) {
         show(halfLives[row], ChemField::HalfLives[row - 1]);
+    }
+    // A row shown as negligible keeps no text of the chemical shown before:
+    // clearing its box leaves the box empty.
+    for (int row = 1; row <= 5; ++row) {
+        if (negligible[row]->isChecked()) {
+            HLText[row].clear();
+        }
     }
     if (type == "1") {
         for (int row = 1; row <= 5; ++row) {
@@ -139,6 +148,21 @@ void frmChemProp::ClearTypeBoxes()
         txtT23HL[row]->clear();
         txtEnergy[row]->clear();
     }
+}
+
+void frmChemProp::HideTypeFrames()
+{
+    for (QWidget* frame : std::initializer_list<QWidget*>{FrameType1, FrameType2, FrameType3, fmHLT1, fmHLT23}) {
+        frame->hide();
+    }
+}
+
+void frmChemProp::ReportUnknownType(const QString& name, const QString& type)
+{
+    MsgBox("The stored chemical \"" + name.toStdString() + "\" is of type \"" + type.toStdString() +
+               "\", which this program does not know: its types are 1, 2 and 3.\r\nIt cannot be used as "
+               "stored. Pick another chemical, or enter this one with New Chemical.",
+           vbOKOnly + vbExclamation, "Unknown Chemical Type");
 }
 
 void frmChemProp::ReportIncompleteRecord(const QString& name)

@@ -87,6 +87,7 @@ void frmChemProp::cboChemName_Click()
 
 void frmChemProp::cmdSave_Click()
 {
+    JudgeTypedHalfLives();
     // The checks run under the default pointer: their messages ask the user
     // to act. The search and the comparison show the hourglass of their own.
     ModelState& m = Model();
@@ -121,6 +122,7 @@ void frmChemProp::cmdSave_Click()
 
 void frmChemProp::cmdDBDel_Click()
 {
+    JudgeTypedHalfLives();
     ModelState& m = Model();
     m.DbOpMode.clear();
     m.RecordKind = ChemicalRecordKind;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "chemical_input/frmChemProp.h"
+#include "chemical_input/typed_half_life.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
@@ -236,8 +237,9 @@ void frmNewChem::NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, 
     if (boxes[row]->isChecked()) {
         SavedHalfLifeText[row] = halfLives[row]->text().toStdString();
         halfLives[row]->setText(QString::fromStdString(FormatPattern(NegligibleHalfLife, "scientific")));
-    } else {
-        halfLives[row]->setText(QString::fromStdString(SavedHalfLifeText[row]));
+    } else if (const QString kept = QString::fromStdString(SavedHalfLifeText[row]); halfLives[row]->text() != kept) {
+        // Rewriting the same text would move the cursor of a box being typed in.
+        halfLives[row]->setText(kept);
     }
 }
 
@@ -245,11 +247,25 @@ void frmNewChem::HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, s
 {
     SetNormalBack(halfLives[row]);
     const std::string text = halfLives[row]->text().toStdString();
-    if (LeadingNumber(text).value_or(HUGE_VAL) >= NegligibleHalfLife) {
-        boxes[row]->setChecked(true);
-    } else {
+    if (LeadingNumber(text).value_or(HUGE_VAL) < NegligibleHalfLife) {
         SavedHalfLifeText[row] = text;
         boxes[row]->setChecked(false);
+    } else if (!HoldsTypedText(halfLives[row])) {
+        boxes[row]->setChecked(true);
+    }
+    // A typed text at the bound waits until its typing is done.
+}
+
+void frmNewChem::JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
+{
+    ::JudgeTypedHalfLife(halfLives[row], boxes[row], SavedHalfLifeText[row]);
+}
+
+void frmNewChem::JudgeTypedHalfLives()
+{
+    for (int row = 1; row <= 5; ++row) {
+        JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
+        JudgeTypedHalfLife(row, txtT23HL, chkT23HL);
     }
 }
 
@@ -260,6 +276,7 @@ void frmNewChem::txtT23HL_Change(int row) { HalfLifeChange(row, txtT23HL, chkT23
 
 void frmNewChem::cmdNC_OK_Click()
 {
+    JudgeTypedHalfLives();
     // The checks run under the default pointer: their messages ask the user to act.
     ModelState& m = Model();
     m.InputError = 0;
@@ -403,6 +420,15 @@ bool frmNewChem::EntryKeyDown(QWidget* box, int keyCode)
 
 bool frmNewChem::eventFilter(QObject* watched, QEvent* event)
 {
+    if (UserLeftBox(event)) {
+        for (int row = 1; row <= 5; ++row) {
+            if (watched == txtT1HL[row]) {
+                JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
+            } else if (watched == txtT23HL[row]) {
+                JudgeTypedHalfLife(row, txtT23HL, chkT23HL);
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* box = qobject_cast<QWidget*>(watched);
         if (box != nullptr && EntryKeyDown(box, static_cast<QKeyEvent*>(event)->key())) {

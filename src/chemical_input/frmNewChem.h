@@ -37,6 +37,9 @@ public:
     void chkT23HL_Click(int row);
     void txtT1HL_Change(int row);
     void txtT23HL_Change(int row);
+    // Half-lives typed up to the negligible bound tick their box now that
+    // their typing is done (the box left, or OK).
+    void JudgeTypedHalfLives();
     // Up and Down between the entry boxes; true when the key was used here.
     bool EntryKeyDown(QWidget* box, int keyCode);
 
@@ -92,4 +95,5 @@ private:
     int SelectedType() const;
     void NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
     void HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
+    void JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
 };

@@ -423,7 +423,13 @@ void ResultsFileWriter::processDValues()
     line() << "scenarios and depend only on the chemical and the";
     line() << "environment selected.";
     empty();
-    line() << ",mol/Pa.h";
+    // A type-2 chemical's D values are flows of water, as its reaction and
+    // intermedia lines say.
+    if (isType(Type2)) {
+        line() << ",m" << m.CubedSign << "/h";
+    } else {
+        line() << ",mol/Pa.h";
+    }
     for (const auto& group : groups) {
         for (const Row& row : group) {
             line() << row.label << m.*row.value;

@@ -10,6 +10,7 @@
 #include "chemical_input/frmNewChem.h"
 #include "database_ops/frmDBMessage.h"
 #include "database_ops/frmDatabaseOp.h"
+#include "database_ops/input_link.h"
 #include "numtext/number_text.h"
 #include "platform/entry_box.h"
 #include "support/box_view.h"
@@ -84,11 +85,14 @@ TEST_F(ChemWindow, ARecordThatCannotBeShownWholeShowsEmptyBoxesAndSaysSo)
     ASSERT_EQ(w.txtChemT1Data[0]->text(), "1780");
     ASSERT_TRUE(boxes.empty());
 
+    // A type the program does not know: no box could make it usable, so the
+    // message names the type, and no frame of another type stays up.
     answers.push_back(vbOK);
     Pick(w, "Untyped");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "Incomplete Chemical");
-    EXPECT_NE(boxes[0].prompt.find("\"Untyped\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_EQ(boxes[0].title, "Unknown Chemical Type");
+    EXPECT_NE(boxes[0].prompt.find("\"Untyped\" is of type \"7\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_EQ(boxes[0].prompt.find("filled in"), std::string::npos) << boxes[0].prompt;
     EXPECT_EQ(w.Text1->text(), "10");
     EXPECT_EQ(w.Text2->text(), "") << "no value stored";
     EXPECT_EQ(w.Label4->text(), "") << "not a type of the program";
@@ -97,6 +101,11 @@ TEST_F(ChemWindow, ARecordThatCannotBeShownWholeShowsEmptyBoxesAndSaysSo)
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString() << ": nothing of Benzene is left";
     }
     EXPECT_FALSE(w.chkT1HL[1]->isChecked());
+    for (const QWidget* frame : {static_cast<QWidget*>(w.FrameType1), static_cast<QWidget*>(w.fmHLT1),
+                                 static_cast<QWidget*>(w.FrameType2), static_cast<QWidget*>(w.FrameType3),
+                                 static_cast<QWidget*>(w.fmHLT23)}) {
+        EXPECT_FALSE(frame->isVisible()) << frame->objectName().toStdString();
+    }
 
     answers.push_back(vbOK);
     Pick(w, "Gappy");
@@ -428,6 +437,51 @@ TEST_F(ChemWindow, NegligibleBoxesKeepTheTypedTextAndMoveTheFocus)
     w.chkT1HL[3]->setChecked(true);
     w.chkT1HL[3]->setChecked(false);
     EXPECT_EQ(w.focusWidget(), before);
+}
+
+// A record loaded with a negligible row offers nothing of the chemical shown
+// before: clearing its Negligible box leaves the half-life box empty. That
+// holds whether the row was clear or already ticked, by a pick or by the
+// reload after a database operation.
+TEST_F(ChemWindow, ClearingANegligibleRowAfterALoadLeavesItsBoxEmpty)
+{
+    Row first = Type2("Lindane");
+    first.values["HLWater_h"] = 170;  // clear before the pick
+    first.values["HLSoil_h"] = 1e11;  // ticked before the pick
+    Row negligible = Type2("Mirex");
+    negligible.values["HLWater_h"] = 1e11;
+    negligible.values["HLSoil_h"] = 1e11;
+    UseTable({first, negligible});
+    frmChemProp& w = ShownWindow();
+    ASSERT_EQ(w.txtT23HL[2]->text(), "170");
+    ASSERT_TRUE(w.chkT23HL[3]->isChecked());
+    // The soil row keeps a text of Lindane's to give back, then is ticked again.
+    const auto keepSoilText = [&w](const char* text) {
+        w.chkT23HL[3]->setChecked(false);
+        w.txtT23HL[3]->setText(QString::fromLatin1(text));
+        w.chkT23HL[3]->setChecked(true);
+    };
+    keepSoilText("55");
+
+    Pick(w, "Mirex");
+    for (int row : {2, 3}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(w.chkT23HL[row]->isChecked());
+        EXPECT_EQ(w.txtT23HL[row]->text(), "100000000000");
+        w.chkT23HL[row]->setChecked(false);
+        EXPECT_EQ(w.txtT23HL[row]->text(), "") << "nothing of Lindane";
+        EXPECT_FALSE(w.chkT23HL[row]->isChecked());
+    }
+
+    // The reload after a database operation is a load too: it shows the
+    // first record, Lindane, whose soil row was ticked already.
+    Pick(w, "Lindane");
+    keepSoilText("66");
+    w.ReloadAfterDatabaseOp(DbOpOutcome{});
+    ASSERT_EQ(w.cboChemName->currentText(), "Lindane");
+    ASSERT_TRUE(w.chkT23HL[3]->isChecked());
+    w.chkT23HL[3]->setChecked(false);
+    EXPECT_EQ(w.txtT23HL[3]->text(), "");
 }
 
 // The shipped metals store 1E+11, "100000000000", in every half-life: wider

@@ -160,6 +160,25 @@ TEST(ResultsFileFugacityTable, UnitsFollowTheChemicalType)
     }
 }
 
+// The individual process D values of a type-2 chemical are flows of water,
+// as its reaction and intermedia transport lines say.
+TEST(ResultsFileDValues, UnitFollowsTheChemicalType)
+{
+    const std::string head = "environment selected.\r\n\r\n";
+    struct Case {
+        float type;
+        const char* unit;
+    };
+    for (const Case& c : {Case{1, ",mol/Pa.h\r\n"}, Case{2, ",m\xB3/h\r\n"}, Case{3, ",mol/Pa.h\r\n"}}) {
+        ModelState m = SentinelState();
+        m.ChemType = c.type;
+        const std::string text = ResultsFileText(m, FixedMoment);
+        const std::size_t at = text.find(head);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(text.substr(at + head.size(), std::string(c.unit).size()), c.unit) << "type " << c.type;
+    }
+}
+
 TEST(ResultsFileLines, DecimalCommaLocaleChangesNoNumber)
 {
     const ModelState m = SentinelState();

@@ -1,0 +1,44 @@
+#include "chemical_input/typed_half_life.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <cmath>
+
+#include "model/model.h"
+#include "numtext/number_text.h"
+#include "platform/msgbox.h"
+
+bool HoldsTypedText(const QLineEdit* box) { return box->isModified(); }
+
+bool TypedHalfLifeIsNegligible(const std::string& text)
+{
+    if (!IsNumericText(text)) {
+        return false;
+    }
+    const std::optional<double> value = LeadingNumber(text);
+    return value && *value >= NegligibleHalfLife && std::fabs(*value) <= MaxMagnitude;
+}
+
+void JudgeTypedHalfLife(QLineEdit* box, QCheckBox* negligible, std::string& keptText)
+{
+    const std::string text = box->text().toStdString();
+    if (!HoldsTypedText(box) || !TypedHalfLifeIsNegligible(text)) {
+        return;
+    }
+    if (negligible->isChecked()) {
+        keptText = text;
+        box->setText(QString::fromStdString(FormatPattern(NegligibleHalfLife, "scientific")));
+    } else {
+        negligible->setChecked(true);
+    }
+}
+
+bool UserLeftBox(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut) {
+        return false;
+    }
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !MsgBoxShowing();
+}

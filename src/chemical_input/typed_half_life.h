@@ -1,0 +1,29 @@
+// A half-life the user types is judged against the negligible bound once the
+// typing is done (the box left, or the dialog's button pressed), not at every
+// key: a box that reached 1E+11 at the twelfth key of "100000000000.5" would
+// otherwise tick its Negligible box, replace the text and, with the focus
+// moved on, send ".5" into the next box.
+#pragma once
+
+#include <string>
+
+class QCheckBox;
+class QEvent;
+class QLineEdit;
+
+// True while the box holds text the user typed since the program last wrote it.
+bool HoldsTypedText(const QLineEdit* box);
+
+// Whether a typed half-life, its typing done, stands for no degradation: a
+// number the field checks accept at or above 1E+11. A text they refuse
+// ("1E+400") is left as typed, so that OK gives their message.
+bool TypedHalfLifeIsNegligible(const std::string& text);
+
+// Once typing is done: a box holding a typed negligible half-life ticks its
+// Negligible box, whose reaction keeps the text and shows 1.00E+11; a box
+// already ticked keeps the text in `keptText` and shows 1.00E+11 itself.
+void JudgeTypedHalfLife(QLineEdit* box, QCheckBox* negligible, std::string& keptText);
+
+// A focus-out that is the user leaving the box, not the focus going to a
+// popup, another window or one of our message boxes.
+bool UserLeftBox(const QEvent* event);
