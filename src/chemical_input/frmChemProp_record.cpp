@@ -159,9 +159,10 @@ void frmChemProp::HideTypeFrames()
 
 void frmChemProp::ReportUnknownType(const QString& name, const QString& type)
 {
-    MsgBox("The stored chemical \"" + name.toStdString() + "\" is of type \"" + type.toStdString() +
-               "\", which this program does not know: its types are 1, 2 and 3.\r\nIt cannot be used as "
-               "stored. Pick another chemical, or enter this one with New Chemical.",
+    const std::string what = type.isEmpty() ? "holds no type" : "is of type \"" + type.toStdString() + "\"";
+    MsgBox("The stored chemical \"" + name.toStdString() + "\" " + what +
+               ", and this program knows only types 1, 2 and 3.\r\nIt cannot be used as stored: pick another "
+               "chemical, or enter this one with New Chemical.",
            vbOKOnly + vbExclamation, "Unknown Chemical Type");
 }
 

@@ -3,6 +3,7 @@
 // what a failure leaves behind.
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSqlQuery>
 
@@ -291,11 +292,12 @@ TEST_F(Writes, AReloadOntoARecordOfNoKnownTypeSaysSoAndLeavesNothingStale)
         QPushButton* frmChemProp::*button;
         const char* mode;
         const char* shown;  // the record the reload lands on
+        const char* typeSaid;
     } cases[] = {
         // Deleted: the table's first record, whose Type holds no value.
-        {"delete", &frmChemProp::cmdDBDel, "DELETE_DB", "Untyped"},
+        {"delete", &frmChemProp::cmdDBDel, "DELETE_DB", "Untyped", "holds no type"},
         // Added: a rule of the database file stores it as type 4.
-        {"save", &frmChemProp::cmdSave, "ADD", "Benzene 4"},
+        {"save", &frmChemProp::cmdSave, "ADD", "Benzene 4", "is of type \"4\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,10 +320,12 @@ TEST_F(Writes, AReloadOntoARecordOfNoKnownTypeSaysSoAndLeavesNothingStale)
         ConfirmDirectly(w.*c.button, c.mode);
 
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, "Incomplete Chemical");
-        EXPECT_NE(boxes[0].prompt.find(std::string("\"") + c.shown + "\""), std::string::npos) << boxes[0].prompt;
+        EXPECT_EQ(boxes[0].title, "Unknown Chemical Type");
+        EXPECT_NE(boxes[0].prompt.find(std::string("\"") + c.shown + "\" " + c.typeSaid), std::string::npos)
+            << boxes[0].prompt;
         EXPECT_EQ(w.cboChemName->currentText(), c.shown);
         EXPECT_EQ(w.Label4->text(), "");
+        EXPECT_FALSE(w.FrameType1->isVisible() || w.fmHLT1->isVisible()) << "no frame of Benzene's type";
         EXPECT_EQ(w.Text1->text(), std::string(c.what) == "save" ? "78.11" : "10");
         std::vector<const QLineEdit*> typeBoxes(w.txtChemT1Data.begin(), w.txtChemT1Data.end());
         typeBoxes.insert(typeBoxes.end(), w.txtDeltaH.begin(), w.txtDeltaH.end());
