@@ -174,14 +174,24 @@ void frmDbOpEnv::BuildPages()
     for (int row = 0; row < 5; ++row) {
         Text(fmDensity, "lblDensRow", densityRows[row], {120, 600 + 720 * row, 1080, 255});
     }
-    const DensityCell densityCells[6] = {{1, "Aerosol", 0, 0}, {2, "Susp.Sedmt.", 1, 1}, {3, "Fish", 1, 2},
-                                         {4, "Solid", 2, 1},   {5, "Solid", 3, 1},       {6, "", 4, 0}};
+    // Index 0: pure air or water, whose density is fixed (see the note), shows "-".
+    const DensityCell densityCells[10] = {{1, "Aerosol", 0, 0}, {0, "Water", 1, 0}, {2, "Susp.Sedmt.", 1, 1},
+                                          {3, "Fish", 1, 2},    {0, "Air", 2, 0},   {4, "Solid", 2, 1},
+                                          {0, "Water", 2, 2},   {0, "Water", 3, 0}, {5, "Solid", 3, 1},
+                                          {6, "", 4, 0}};
     for (const DensityCell& cell : densityCells) {
         const int left = 1200 + 1380 * cell.column;
         const int top = 300 + 720 * cell.row;
-        Text(fmDensity, "lblDensHead", cell.head, {left, top, 1260, 255});
-        lblDensity[cell.index] = Value(fmDensity, Indexed("lblDensity", cell.index).constData(),
-                                       {left, top + 300, 1260, 255});
+        // A heading ends where its right-aligned value ends, so that the value stands under it.
+        Text(fmDensity, "lblDensHead", cell.head, {left, top, 1260, 255})
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const TwipsBox place{left, top + 300, 1260, 255};
+        if (cell.index == 0) {
+            Text(fmDensity, "lblDensFixed", QStringLiteral("-"), place)
+                ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            lblDensity[cell.index] = Value(fmDensity, Indexed("lblDensity", cell.index).constData(), place);
+        }
     }
 
     // Org. Carb.
