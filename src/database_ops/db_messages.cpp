@@ -47,6 +47,16 @@ void ReportDatabaseNotChanged(std::string_view kind, const QString& reason)
            vbOKOnly + vbExclamation, Title(kind));
 }
 
+void ReportFieldsMissing(std::string_view kind, const QString& reason)
+{
+    MsgBox("The " + Kind(kind) + " Database lacks a field that this " + Lower(kind) +
+               " needs: the " + Lower(kind) + " can be neither compared with the stored one nor stored, so the "
+               "operation was stopped.\r\nNothing was changed, and your entries are kept. To save or delete this " +
+               Lower(kind) + ", use a database file whose table has the field, or add the field to this one." +
+               Reason(reason),
+           vbOKOnly + vbExclamation, Title(kind));
+}
+
 void ReportDuplicateName(std::string_view kind)
 {
     MsgBox("This " + Kind(kind) + " Name is already in use.\r\nPlease enter a different name.", vbExclamation,
