@@ -63,8 +63,9 @@ void frmChemProp::ShowConfirmationDialog()
 {
     GreyTitleStrip(lblTitle);
     frmDatabaseOp& dialog = Form<frmDatabaseOp>();
-    dialog.SetRecord(BoxesRecord(), DatabaseDialogLink());
-    dialog.ShowModal();
+    if (dialog.SetRecord(BoxesRecord(), DatabaseDialogLink())) {
+        dialog.ShowModal();
+    }
 }
 
 void frmChemProp::ShowMessageDialog()

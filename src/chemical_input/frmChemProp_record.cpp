@@ -197,6 +197,13 @@ bool frmChemProp::CompareFields()
         ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
         return false;
     }
+    // Nor may a field the table lacks: it would match any entry, and the
+    // entries could never be stored.
+    if (!cursor.HasFields(ChemicalRecordFields(Label4->text()))) {
+        hourglass.release();
+        ReportFieldsMissing(ChemicalRecordKind, cursor.LastError());
+        return false;
+    }
     m.FieldsMatch = -1;
     if (Differs(cursor, ChemField::Type, Read(Label4->text())) || Differs(cursor, ChemField::MolarMass, Read(Text1)) ||
         Differs(cursor, ChemField::DataTemp, Read(Text2))) {

@@ -12,6 +12,12 @@ std::string Lower(std::string_view kind)
     return QString::fromUtf8(kind.data(), qsizetype(kind.size())).toLower().toStdString();
 }
 std::string Title(std::string_view kind) { return Kind(kind) + " Database"; }
+// "an Environment", "a Chemical".
+std::string WithArticle(std::string_view kind)
+{
+    const bool vowel = !kind.empty() && std::string_view("AEIOUaeiou").find(kind.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + Kind(kind);
+}
 // The database's own words, a paragraph of their own.
 std::string Reason(const QString& reason)
 {
@@ -47,6 +53,16 @@ void ReportDatabaseNotChanged(std::string_view kind, const QString& reason)
            vbOKOnly + vbExclamation, Title(kind));
 }
 
+void ReportFieldsMissing(std::string_view kind, const QString& reason)
+{
+    MsgBox("The " + Kind(kind) + " Database lacks a field that this " + Lower(kind) +
+               " needs: the " + Lower(kind) + " can be neither compared with the stored one nor stored, so the "
+               "operation was stopped.\r\nNothing was changed, and your entries are kept. To save or delete this " +
+               Lower(kind) + ", use a database file whose table has the field, or add the field to this one." +
+               Reason(reason),
+           vbOKOnly + vbExclamation, Title(kind));
+}
+
 void ReportDuplicateName(std::string_view kind)
 {
     MsgBox("This " + Kind(kind) + " Name is already in use.\r\nPlease enter a different name.", vbExclamation,
@@ -55,7 +71,8 @@ void ReportDuplicateName(std::string_view kind)
 
 void ReportChangesInReplacedFile(std::string_view kind, const QString& path)
 {
-    MsgBox("Your changes went into a " + Kind(kind) + " Database file that another program has since replaced or " +
-               "removed:\r\n" + path.toStdString() + "\r\nThey are not in the current file. Your entries are kept.",
+    MsgBox("Your changes went into " + WithArticle(kind) +
+               " Database file that another program has since replaced or removed:\r\n" + path.toStdString() +
+               "\r\nThey are not in the current file. Your entries are kept.",
            vbOKOnly + vbExclamation, Title(kind));
 }

@@ -13,6 +13,9 @@ void ReportDatabaseNotRead(std::string_view kind, const QString& reason);
 void ReportRecordNotRead(std::string_view kind, const QString& name, const QString& reason);
 // A write failed and was rolled back: the table and the entries are as before.
 void ReportDatabaseNotChanged(std::string_view kind, const QString& reason);
+// The table lacks a field the record needs (the reason names it): the record
+// can be neither compared with the stored one nor stored.
+void ReportFieldsMissing(std::string_view kind, const QString& reason);
 // Another record already has the name (ignoring case and surrounding blanks).
 void ReportDuplicateName(std::string_view kind);
 // The write was committed, but into a file that another program replaced or

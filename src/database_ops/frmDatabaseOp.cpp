@@ -186,10 +186,15 @@ std::array<QLabel*, 5> frmDatabaseOp::EnergyValues() const
     return {lblAeAir, lblAeWater, lblAeSoil, lblAeSed, lblAeVeg};
 }
 
-void frmDatabaseOp::SetRecord(ChemicalRecord record, InputWindowLink window)
+bool frmDatabaseOp::SetRecord(ChemicalRecord record, InputWindowLink window)
 {
     record_ = std::move(record);
     window_ = std::move(window);
+    if (!FormSettings()) {
+        cmdDB_Canc_Click();
+        return false;
+    }
+    return true;
 }
 
 ChemicalRecord frmDatabaseOp::recordToStore() const
@@ -209,11 +214,15 @@ void frmDatabaseOp::Form_Load()
 void frmDatabaseOp::showEvent(QShowEvent* event)
 {
     KForm::showEvent(event);
-    FormSettings();
+    if (!FormSettings()) {
+        // Not while the dialog is still being shown.
+        QMetaObject::invokeMethod(this, &frmDatabaseOp::cmdDB_Canc_Click, Qt::QueuedConnection);
+        return;
+    }
     cmdDB_Help->setFocus();
 }
 
-void frmDatabaseOp::FormSettings()
+bool frmDatabaseOp::FormSettings()
 {
     HourglassGuard hourglass;
     const ModelState& m = Model();
@@ -242,7 +251,12 @@ void frmDatabaseOp::FormSettings()
         Label2->setText(QStringLiteral("Please check your entries,then select \"Delete\" to proceed, or \"Cancel\"."));
         cmdDB_OK->setText(QStringLiteral("D&elete"));
         Label5->setText(shownName);
-        SetFrames_DEL();
+        // The search and the read show their own hourglass: a failure is said
+        // under the ordinary pointer.
+        hourglass.release();
+        if (!SetFrames_DEL()) {
+            return false;
+        }
     } else {
         Label3->setText(QStringLiteral("Simulation Deletion"));
         Label1->setText(Shown(LFCR + "The following chemical will be deleted from the current simulation"));
@@ -253,6 +267,7 @@ void frmDatabaseOp::FormSettings()
     }
     // A long name takes the free width right of its frame, up to the margin.
     WidenToText(Label5, Frame1, width() - Twips(240));
+    return true;
 }
 
 void frmDatabaseOp::ShowFramesOf(const QString& type)
@@ -273,24 +288,41 @@ void frmDatabaseOp::SetFrames() { ShowValues(record_); }
 
 bool frmDatabaseOp::Search_DB()
 {
+    HourglassGuard hourglass;
     DataControl& cursor = *window_.cursor;
     if (SearchByName(cursor, QString::fromLatin1(ChemicalsTable), Label5->text()) == NameSearch::Unreadable) {
+        hourglass.release();
         ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
         return false;
     }
     return true;
 }
 
-void frmDatabaseOp::SetFrames_DEL()
+bool frmDatabaseOp::SetFrames_DEL()
 {
-    if (window_.cursor == nullptr || !Search_DB() || Model().RecordFound != -1) {
+    if (window_.cursor == nullptr) {
+        SetFrames();
+        return true;
+    }
+    if (!Search_DB()) {
+        return false;
+    }
+    if (Model().RecordFound != -1) {
         // Nothing stored to show: the window's values, as in the other modes.
         SetFrames();
-        return;
+        return true;
     }
+    // What is deleted is what the user sees: a record that cannot be read
+    // stops the deletion.
+    HourglassGuard hourglass;
     const std::optional<ChemicalRecord> stored = ReadChemicalRecord(*window_.cursor);
-    // A record that cannot be read shows the window's values, as when none is stored.
-    ShowValues(stored ? *stored : record_);
+    if (!stored) {
+        hourglass.release();
+        ReportDatabaseNotRead(ChemicalRecordKind, window_.cursor->LastError());
+        return false;
+    }
+    ShowValues(*stored);
+    return true;
 }
 
 // One fill for both sources: the chemical the window handed in and the
@@ -347,7 +379,7 @@ void frmDatabaseOp::cmdDB_Help_Click()
     cmdDB_OK->setFocus();
     Model().HelpTopic = "DB_OP";
     Form<frmHelpMain>().ShowModal();
-    if (isVisible()) {
-        FormSettings();
+    if (isVisible() && !FormSettings()) {
+        cmdDB_Canc_Click();
     }
 }

@@ -24,18 +24,23 @@ public:
 
     void Form_Load() override;
     // The chemical as the window's boxes hold it, and the window that
-    // opened the dialog; given before the dialog shows.
-    void SetRecord(ChemicalRecord record, InputWindowLink window);
+    // opened the dialog; given before the dialog shows. False when the
+    // operation stopped there: the stored record to delete could not be
+    // read (said so), and the dialog is gone as after Cancel.
+    bool SetRecord(ChemicalRecord record, InputWindowLink window);
     const InputWindowLink& inputWindow() const { return window_; }
     // What OK stores: the chemical handed in, under the name shown.
     ChemicalRecord recordToStore() const;
     // Words the dialog and fills the values for the current DbOpMode; runs
-    // at every showing and again when the help viewer closes.
-    void FormSettings();
+    // at every showing and again when the help viewer closes. False when
+    // the stored record to delete could not be read (said so).
+    bool FormSettings();
     // The values of the chemical handed in, as typed.
     void SetFrames();
-    // The values of the stored record named in Label5.
-    void SetFrames_DEL();
+    // The values of the stored record named in Label5 (the window's when
+    // none is stored); false when the table or the record could not be read
+    // (said so).
+    bool SetFrames_DEL();
     // False when the table could not be read (said so).
     bool Search_DB();
 

@@ -34,7 +34,16 @@ bool BeginOnRecord(DataControl& cursor, const QString& name)
 
 bool WriteFields(DataControl& cursor, const frmDatabaseOp& dialog)
 {
-    for (const auto& [name, value] : StoredChemicalFields(dialog.recordToStore())) {
+    const auto fields = StoredChemicalFields(dialog.recordToStore());
+    // Every field the table lacks is named, not only the first.
+    QStringList names;
+    for (const auto& field : fields) {
+        names.append(field.first);
+    }
+    if (!cursor.HasFields(names)) {
+        return false;
+    }
+    for (const auto& [name, value] : fields) {
         if (!cursor.SetField(name, value)) {
             return false;
         }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
 #include "database_ops/name_search.h"
 #include "help/frmHelpMain.h"
@@ -255,11 +256,15 @@ std::array<QLabel*, EnvironmentValueCount> frmDbOpEnv::ValueLabels() const
     return labels;
 }
 
-void frmDbOpEnv::SetRecord(EnvironmentValues record, InputWindowLink window)
+bool frmDbOpEnv::SetRecord(EnvironmentValues record, InputWindowLink window)
 {
     record_ = std::move(record);
     window_ = std::move(window);
-    FormSettings();
+    if (!FormSettings()) {
+        cmdDB_Canc_Click();
+        return false;
+    }
+    return true;
 }
 
 void frmDbOpEnv::Form_Load()
@@ -273,7 +278,7 @@ void frmDbOpEnv::Form_Load()
     SSTab1->setCurrentIndex(0);
 }
 
-void frmDbOpEnv::FormSettings()
+bool frmDbOpEnv::FormSettings()
 {
     HourglassGuard hourglass;
     const std::string& mode = Model().DbOpMode;
@@ -302,7 +307,12 @@ void frmDbOpEnv::FormSettings()
         lblInfo->setText(check.arg(QStringLiteral("Delete")));
         cmdDB_OK->setText(QStringLiteral("D&elete"));
         lblEnvName->setText(name);
-        LoadFromRecord();
+        // The search and the read show their own hourglass: a failure is said
+        // under the ordinary pointer.
+        hourglass.release();
+        if (!LoadFromRecord()) {
+            return false;
+        }
     } else {
         lblTitle->setText(QStringLiteral("Simulation Deletion"));
         lblDbOp->setText(QStringLiteral("The following environment will be deleted from the current simulation"));
@@ -314,6 +324,7 @@ void frmDbOpEnv::FormSettings()
     lblDescr[0]->setText("Area(m" + Sign(Model().SquaredSign, "\u00B2") + ")");
     // A long name takes the free width right of its frame, up to the note beside it.
     WidenToText(lblEnvName, fmEnvName, lblInfo->x() - Twips(120));
+    return true;
 }
 
 void frmDbOpEnv::LoadFromWindow()
@@ -326,19 +337,26 @@ void frmDbOpEnv::LoadFromWindow()
     }
 }
 
-void frmDbOpEnv::LoadFromRecord()
+bool frmDbOpEnv::LoadFromRecord()
 {
     values_ = {};
     if (window_.cursor == nullptr) {
-        return;  // no table to show the stored record from
+        return true;  // no table to show the stored record from
     }
-    Search_DB();
+    if (!Search_DB()) {
+        return false;
+    }
     if (Model().RecordFound != -1) {
-        return;
+        return true;
     }
+    // What is deleted is what the user sees: a record that cannot be read
+    // stops the deletion.
+    HourglassGuard hourglass;
     const std::optional<EnvironmentValues> record = ReadEnvironmentRecord(*window_.cursor);
     if (!record) {
-        return;
+        hourglass.release();
+        ReportDatabaseNotRead(EnvironmentRecordKind, window_.cursor->LastError());
+        return false;
     }
     lblEnvName->setText(record->name);
     const auto labels = ValueLabels();
@@ -346,11 +364,19 @@ void frmDbOpEnv::LoadFromRecord()
         const auto& value = record->values[i];
         labels[i]->setText(value ? QString::fromStdString(DefaultText(*value)) : QString());
     }
+    return true;
 }
 
-void frmDbOpEnv::Search_DB()
+bool frmDbOpEnv::Search_DB()
 {
-    SearchByName(*window_.cursor, QString::fromLatin1(EnvironmentTable), lblEnvName->text());
+    HourglassGuard hourglass;
+    DataControl& cursor = *window_.cursor;
+    if (SearchByName(cursor, QString::fromLatin1(EnvironmentTable), lblEnvName->text()) == NameSearch::Unreadable) {
+        hourglass.release();
+        ReportDatabaseNotRead(EnvironmentRecordKind, cursor.LastError());
+        return false;
+    }
+    return true;
 }
 
 void frmDbOpEnv::cmdDB_Canc_Click()

@@ -25,16 +25,20 @@ public:
 
     void Form_Load() override;
     // The environment as the window's boxes hold it, and the window that
-    // opened the dialog; words and fills the dialog for them.
-    void SetRecord(EnvironmentValues record, InputWindowLink window);
+    // opened the dialog; words and fills the dialog for them. False when the
+    // operation stopped there: the stored record to delete could not be read
+    // (said so), and the dialog is gone as after Cancel.
+    bool SetRecord(EnvironmentValues record, InputWindowLink window);
     const InputWindowLink& inputWindow() const { return window_; }
-    // Title, texts, OK caption, name and values for the pending mode.
-    void FormSettings();
+    // Title, texts, OK caption, name and values for the pending mode; false
+    // when the stored record to delete could not be read (said so).
+    bool FormSettings();
     void cmdDB_OK_Click();
     void cmdDB_Canc_Click();
     void cmdDB_Help_Click();
-    // The name search on the environment window's cursor, keyed on lblEnvName.
-    void Search_DB();
+    // The name search on the environment window's cursor, keyed on
+    // lblEnvName; false when the table could not be read (said so).
+    bool Search_DB();
 
     // Each false after it has said why nothing was written.
     bool AddRecord();
@@ -86,7 +90,7 @@ public:
 
 private:
     void LoadFromWindow();
-    void LoadFromRecord();
+    bool LoadFromRecord();
     void BuildPages();
     std::array<std::optional<double>, EnvironmentValueCount> values_{};
     EnvironmentValues record_;

@@ -55,6 +55,10 @@ bool BeginOnRecord(DataControl& cursor, const QString& name)
 
 bool WriteFields(DataControl& cursor, const frmDbOpEnv& dialog)
 {
+    // Every field the table lacks is named, not only the first.
+    if (!cursor.HasFields(EnvironmentRecordFields())) {
+        return false;
+    }
     if (!cursor.SetField(QString::fromLatin1(EnvironmentNameField), dialog.lblEnvName->text())) {
         return false;
     }

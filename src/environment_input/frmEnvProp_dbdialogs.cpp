@@ -51,8 +51,9 @@ void frmEnvProp::OpenDbOpEnv()
 {
     GreyTitleStrip(lblTitle);
     frmDbOpEnv& dialog = Form<frmDbOpEnv>();
-    dialog.SetRecord(BoxesRecord(), DatabaseDialogLink());
-    dialog.ShowModal();
+    if (dialog.SetRecord(BoxesRecord(), DatabaseDialogLink())) {
+        dialog.ShowModal();
+    }
 }
 
 void frmEnvProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)

@@ -83,6 +83,12 @@ bool frmEnvProp::CompareFields()
         ReportDatabaseNotRead(EnvironmentRecordKind, dbL3->LastError());
         return false;
     }
+    // A field the table lacks is no difference the user could store.
+    if (!dbL3->HasFields(EnvironmentRecordFields())) {
+        hourglass.release();
+        ReportFieldsMissing(EnvironmentRecordKind, dbL3->LastError());
+        return false;
+    }
     const auto boxes = ValueBoxes();
     for (int i = 0; i < EnvironmentValueCount; ++i) {
         // A value missing from the table is a difference: the boxes hold

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <sqlite3.h>
 
 namespace {
 
@@ -50,6 +51,27 @@ QString Reason(const QSqlError& error)
 QString QueryError(const QSqlQuery& query)
 {
     return Reason(query.lastError());
+}
+
+// Why a path names no file that could hold a database; empty when it does.
+QString NotADatabaseFile(const QString& path)
+{
+    const PathTarget target = TargetOf(path);
+    switch (target.kind) {
+    case PathTarget::File:
+        return {};
+    case PathTarget::Missing:
+        break;
+    case PathTarget::Folder:
+        return QStringLiteral("The database path \"%1\" is a folder, not a database file.").arg(path);
+    case PathTarget::OtherKind:
+        return QStringLiteral("The database path \"%1\" names no ordinary file, so it cannot be a database file.")
+            .arg(path);
+    case PathTarget::Unreachable:
+        return QStringLiteral("The database file \"%1\" cannot be reached. The system reports: %2.")
+            .arg(path, target.systemReason);
+    }
+    return QStringLiteral("The database file \"%1\" does not exist.").arg(path);
 }
 
 // A statement that cannot be prepared is never run: its error is SQLite's own
@@ -128,8 +150,11 @@ bool DataControl::Open()
     if (!openedFile_.isEmpty() && openedFile_ == databaseName_) {
         // Another program may have removed the file or renamed another one
         // over it (a backup restore, a sync tool): the connection would go on
-        // with the old, deleted file.
-        if (IdentityOf(databaseName_) == openedIdentity_) {
+        // with the old, deleted file. A file opened read-only is opened anew
+        // once it may be written, so that SQLite can undo a change left
+        // interrupted in it.
+        const bool reopenWritable = readOnly_ && !inTransaction_ && MayWriteFile(databaseName_);
+        if (IdentityOf(databaseName_) == openedIdentity_ && !reopenWritable) {
             return true;
         }
         if (inTransaction_) {
@@ -144,10 +169,11 @@ bool DataControl::Open()
     if (databaseName_.isEmpty()) {
         return Fail(QStringLiteral("No database file is set."));
     }
-    const QFileInfo info(databaseName_);
-    if (!info.exists() || !info.isFile()) {
-        return Fail(QStringLiteral("The database file \"%1\" does not exist.").arg(databaseName_));
+    const QString notAFile = NotADatabaseFile(databaseName_);
+    if (!notAFile.isEmpty()) {
+        return Fail(notAFile);
     }
+    const QFileInfo info(databaseName_);
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     if (!db.isValid()) {
@@ -202,6 +228,15 @@ bool DataControl::OpenForWriting()
     if (!MayWriteFile(databaseName_)) {
         return Fail(QStringLiteral("The database file \"%1\" is read-only.").arg(databaseName_));
     }
+    // SQLite keeps a journal beside the file while it changes it, so that a
+    // change cut short can be undone; without it, nothing is changed.
+    const QString folder = FolderHolding(databaseName_);
+    if (!MayWriteFolder(folder)) {
+        return Fail(QStringLiteral("The folder \"%1\" that holds the database file cannot be written, and SQLite "
+                                   "must write its journal there to change the file. Allow writing in that folder, "
+                                   "or move the database file to a folder that may be written.")
+                        .arg(folder));
+    }
     if (readOnly_) {
         Close();
         return Open();
@@ -226,6 +261,21 @@ bool DataControl::ExecSimple(const QString& statement)
 
 QString DataControl::QuotedTable() const { return Quoted(tableName_); }
 
+// A change interrupted in the file (a crash, a power cut) must be undone before
+// the file can be read, and undoing it writes the file: a file this user may
+// not write cannot be read until he may.
+QString DataControl::ReadFailure(const QString& what, const QSqlQuery& query) const
+{
+    if (query.lastError().nativeErrorCode() == QString::number(SQLITE_READONLY_ROLLBACK)) {
+        return QStringLiteral("The database file \"%1\" holds a change that was interrupted (by a crash or a power "
+                              "cut, say), and that change must be undone before the file can be read. Undoing it "
+                              "writes the file, which may not be written now: it will be undone once the file may "
+                              "be written. %2")
+            .arg(databaseName_, QueryError(query));
+    }
+    return what + QLatin1Char(' ') + QueryError(query);
+}
+
 bool DataControl::LoadColumns(const QString& table)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -233,7 +283,7 @@ bool DataControl::LoadColumns(const QString& table)
     query.setForwardOnly(true);
     if (!Run(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
              {table})) {
-        return Fail(QStringLiteral("The tables of the database cannot be read. %1").arg(QueryError(query)));
+        return Fail(ReadFailure(QStringLiteral("The tables of the database cannot be read."), query));
     }
     if (!query.next()) {
         return Fail(QStringLiteral("The database has no table \"%1\".").arg(table));
@@ -244,7 +294,7 @@ bool DataControl::LoadColumns(const QString& table)
     QSqlQuery columns(db);
     columns.setForwardOnly(true);
     if (!Run(columns, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {realName})) {
-        return Fail(QStringLiteral("The fields of table \"%1\" cannot be read. %2").arg(table, QueryError(columns)));
+        return Fail(ReadFailure(QStringLiteral("The fields of table \"%1\" cannot be read.").arg(table), columns));
     }
     QStringList names;
     while (columns.next()) {
@@ -281,7 +331,7 @@ bool DataControl::ReadTable()
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(Quoted(fieldNames_[0]), QuotedTable()))) {
-        return Fail(QStringLiteral("The table \"%1\" cannot be read. %2").arg(tableName_, QueryError(query)));
+        return Fail(ReadFailure(QStringLiteral("The table \"%1\" cannot be read.").arg(tableName_), query));
     }
     std::vector<Row> rows;
     while (query.next()) {
@@ -291,7 +341,7 @@ bool DataControl::ReadTable()
         rows.push_back(std::move(row));
     }
     if (query.lastError().isValid()) {
-        return Fail(QStringLiteral("The table \"%1\" cannot be read. %2").arg(tableName_, QueryError(query)));
+        return Fail(ReadFailure(QStringLiteral("The table \"%1\" cannot be read.").arg(tableName_), query));
     }
     rows_ = std::move(rows);
     rowsFrom_ = openedIdentity_;
@@ -315,12 +365,12 @@ bool DataControl::ReadRecord() const
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
     if (!Run(query, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(ColumnList(), QuotedTable()), {row.rowId})) {
-        return Fail(QStringLiteral("The record \"%1\" cannot be read. %2").arg(row.name.toString(), QueryError(query)));
+        return Fail(ReadFailure(QStringLiteral("The record \"%1\" cannot be read.").arg(row.name.toString()), query));
     }
     if (!query.next()) {
         if (query.lastError().isValid()) {
-            return Fail(QStringLiteral("The record \"%1\" cannot be read. %2")
-                            .arg(row.name.toString(), QueryError(query)));
+            return Fail(
+                ReadFailure(QStringLiteral("The record \"%1\" cannot be read.").arg(row.name.toString()), query));
         }
         return Fail(QStringLiteral("The record \"%1\" is no longer in the table.").arg(row.name.toString()));
     }
@@ -483,6 +533,21 @@ int DataControl::FieldIndex(const QString& name) const
         }
     }
     return -1;
+}
+
+bool DataControl::HasFields(const QStringList& names) const
+{
+    QStringList missing;
+    for (const QString& name : names) {
+        if (!HasField(name)) {
+            missing.append(QLatin1Char('"') + name + QLatin1Char('"'));
+        }
+    }
+    if (missing.isEmpty()) {
+        return true;
+    }
+    return Fail(QStringLiteral("The table has no field%1 %2.")
+                    .arg(missing.size() == 1 ? QString() : QStringLiteral("s"), missing.join(QStringLiteral(", "))));
 }
 
 QVariant DataControl::Field(int index) const

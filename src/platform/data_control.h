@@ -12,8 +12,9 @@
 // first checks that its path still names the file the connection is open on:
 // another file renamed over it is opened anew, a removed one is reported, and
 // records read from the old file are never written into the new one. A
-// commit checks it again once done. Whether the file may be written is asked
-// at the start of every write, not once when it is opened.
+// commit checks it again once done. Whether the file, and the folder that
+// holds it (SQLite writes its journal there), may be written is asked at the
+// start of every write, not once when it is opened.
 //
 // Nothing is ever thrown: every operation that can fail returns false and
 // leaves its reason in LastError(). Table and field names are only ever
@@ -27,6 +28,8 @@
 #include <vector>
 
 #include "platform/file_access.h"
+
+class QSqlQuery;
 
 class DataControl {
 public:
@@ -43,7 +46,9 @@ public:
     QString RecordSource() const { return recordSource_; }
 
     // Opens the file if needed (a missing file is an error and is never
-    // created), reads the table anew and puts the cursor on its first record
+    // created; a path that names a folder or cannot be followed says so), and
+    // opens a file it had opened read-only anew once that file may be
+    // written. Then reads the table anew and puts the cursor on its first record
     // (or at the end when the table is empty). Cancels a pending AddNew/Edit.
     // When nobody has written to the file since the last read, the records in
     // memory are kept (they are the file's). On failure the cursor holds no
@@ -80,6 +85,9 @@ public:
     // Index of a field, its name compared ignoring case; -1 when there is none.
     int FieldIndex(const QString& name) const;
     bool HasField(const QString& name) const { return FieldIndex(name) >= 0; }
+    // True when the table has every field named; else LastError names each
+    // one it lacks ("The table has no field ...").
+    bool HasFields(const QStringList& names) const;
 
     // The value of a field of the current record (or of the edit buffer while
     // editing): a double for a number, a QString for text, and an invalid
@@ -159,6 +167,7 @@ private:
     bool RereadAt(qint64 rowId, int fallbackPosition);
     bool RereadAfterWrite(qint64 rowId, int fallbackPosition, const QString& done);
     QString QuotedTable() const;
+    QString ReadFailure(const QString& what, const QSqlQuery& query) const;
 
     QString connectionName_;
     QString databaseName_;

@@ -10,6 +10,23 @@
 // read-only and is refused to an administrator too.
 bool MayWriteFile(const QString& path);
 
+// The folder that holds the file a path names, after symbolic links: where
+// SQLite writes its journal while it changes the file.
+QString FolderHolding(const QString& path);
+// True when this process may create and remove files in the folder, as the
+// system judges it for the effective user and groups.
+bool MayWriteFolder(const QString& folder);
+
+// What a path names once symbolic links are followed. A path the system
+// cannot follow (a link that loops, a folder that may not be searched)
+// comes with the system's own reason.
+struct PathTarget {
+    enum Kind { File, Folder, OtherKind, Missing, Unreachable };
+    Kind kind = Missing;
+    QString systemReason;
+};
+PathTarget TargetOf(const QString& path);
+
 // Which file a path names: another file renamed over it, or the same path
 // made anew, has another identity.
 struct FileIdentity {

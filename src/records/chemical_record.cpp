@@ -47,6 +47,15 @@ std::vector<const char*> ChemicalFieldsOfType(const QString& type)
     return names;
 }
 
+QStringList ChemicalRecordFields(const QString& type)
+{
+    QStringList names = {QString::fromLatin1(ChemField::Name), QString::fromLatin1(ChemField::Type)};
+    for (const char* name : ChemicalFieldsOfType(type)) {
+        names.append(QString::fromLatin1(name));
+    }
+    return names;
+}
+
 std::vector<std::pair<QString, QVariant>> StoredChemicalFields(const ChemicalRecord& record)
 {
     std::vector<std::pair<QString, QVariant>> fields;

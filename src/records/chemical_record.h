@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <utility>
@@ -25,6 +26,10 @@ struct ChemicalRecord {
 // The fields that follow name and type in a record of the type, in the order
 // of the boxes: molar mass and data temperature for any type.
 std::vector<const char*> ChemicalFieldsOfType(const QString& type);
+
+// Every field a chemical of the type is compared and stored by: name, type
+// and the fields of the type. A table must have them all to hold it.
+QStringList ChemicalRecordFields(const QString& type);
 
 // Name and type as text, every number as the value its text begins with (0
 // when none): ChemName, Type, MW, PropertyTemp and the fields of the type

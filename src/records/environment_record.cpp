@@ -23,6 +23,15 @@ const std::array<const char*, EnvironmentValueCount>& EnvironmentFieldNames()
     return names;
 }
 
+QStringList EnvironmentRecordFields()
+{
+    QStringList names = {QString::fromLatin1(EnvironmentNameField)};
+    for (const char* name : EnvironmentFieldNames()) {
+        names.append(QString::fromLatin1(name));
+    }
+    return names;
+}
+
 const std::array<QString, 3>& ReferenceEnvironmentNames()
 {
     static const std::array<QString, 3> names = {QStringLiteral("ZRV - standard environment"),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -17,6 +18,10 @@ const std::array<const char*, EnvironmentValueCount>& EnvironmentFieldNames();
 
 inline constexpr const char* EnvironmentTable = "Environment";
 inline constexpr const char* EnvironmentNameField = "EnvName";
+
+// Every field an environment is compared and stored by: the name and the 46
+// values. A table must have them all to hold it.
+QStringList EnvironmentRecordFields();
 
 // The three environments that ship with the program and may not be changed.
 const std::array<QString, 3>& ReferenceEnvironmentNames();

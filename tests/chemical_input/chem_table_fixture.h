@@ -64,16 +64,21 @@ inline Row Type3(const QString& name)
 }
 
 // The database file, filled with the rows in this table order; DatabasePath
-// points at it.
+// points at it. A table made without some of the fields stores no value of them.
 class TableFile {
 public:
-    explicit TableFile(const std::vector<Row>& rows)
+    explicit TableFile(const std::vector<Row>& rows, const QStringList& without = {})
     {
         path_ = dir_.filePath(QStringLiteral("Kesmodata.db"));
+        for (const QString& column : Columns) {
+            if (!without.contains(column)) {
+                columns_ << column;
+            }
+        }
         Run([&](QSqlDatabase& db) {
             QSqlQuery query(db);
             QStringList columns;
-            for (const QString& column : Columns) {
+            for (const QString& column : columns_) {
                 const bool text = column == QStringLiteral("ChemName") || column == QStringLiteral("Type");
                 columns << QStringLiteral("\"%1\" %2").arg(column, text ? "TEXT" : "REAL");
             }
@@ -147,19 +152,21 @@ public:
     }
 
 private:
-    static void Insert(QSqlDatabase& db, const Row& row)
+    void Insert(QSqlDatabase& db, const Row& row) const
     {
         QStringList names = {"ChemName", "Type"};
         QStringList marks = {"?", "?"};
+        QVariantList values = {row.name, row.type};
         for (const auto& [field, value] : row.values) {
-            names << QStringLiteral("\"%1\"").arg(field);
-            marks << QStringLiteral("?");
+            if (columns_.contains(field)) {
+                names << QStringLiteral("\"%1\"").arg(field);
+                marks << QStringLiteral("?");
+                values << value;
+            }
         }
         QSqlQuery query(db);
         query.prepare(QStringLiteral("INSERT INTO Chemicals (%1) VALUES (%2)").arg(names.join(", "), marks.join(", ")));
-        query.addBindValue(row.name);
-        query.addBindValue(row.type);
-        for (const auto& [field, value] : row.values) {
+        for (const QVariant& value : values) {
             query.addBindValue(value);
         }
         EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
@@ -167,6 +174,7 @@ private:
 
     QTemporaryDir dir_;
     QString path_;
+    QStringList columns_;
     static inline int connections_ = 0;
 };
 

@@ -38,10 +38,11 @@ protected:
         });
     }
 
-    // The table, in this order; the chemical window is not loaded yet.
-    void UseTable(const std::vector<chem_fixture::Row>& rows)
+    // The table, in this order, made without the fields named; the chemical
+    // window is not loaded yet.
+    void UseTable(const std::vector<chem_fixture::Row>& rows, const QStringList& without = {})
     {
-        table = std::make_unique<chem_fixture::TableFile>(rows);
+        table = std::make_unique<chem_fixture::TableFile>(rows, without);
     }
 
     // The chemical window, loaded from the table and shown (not modally).

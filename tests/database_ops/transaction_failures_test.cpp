@@ -122,6 +122,8 @@ void ExpectReported(const std::vector<MsgBoxCall>& boxes, const FailureCase& c, 
     }
     EXPECT_EQ(boxes[0].title, kind + " Database");
     if (c.fault == Fault::FileReplacedDuringCommit) {
+        const std::string file = kind == "Environment" ? "an Environment Database file" : "a Chemical Database file";
+        EXPECT_NE(boxes[0].prompt.find("Your changes went into " + file), std::string::npos) << boxes[0].prompt;
         EXPECT_NE(boxes[0].prompt.find("has since replaced"), std::string::npos) << boxes[0].prompt;
         EXPECT_NE(boxes[0].prompt.find("not in the current file"), std::string::npos) << boxes[0].prompt;
         return;

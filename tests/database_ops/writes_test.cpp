@@ -10,6 +10,7 @@
 #include "db_test.h"
 #include "model/model_fixtures.h"
 #include "platform/entry_box.h"
+#include "support/damaged_record.h"
 
 namespace {
 using chem_fixture::Columns;
@@ -397,6 +398,135 @@ TEST_F(Writes, AFailedWriteChangesNothingSaysSoAndKeepsTheEntries)
         ExpectIdle(w);
         Unload<frmChemProp>();
     }
+}
+
+// A table made without a field that a chemical of the type needs can neither
+// compare it with the boxes nor store it: every path that compares or writes
+// names the field, and none says that the chemical already exists.
+TEST_F(Writes, ATableWithoutAFieldTheChemicalNeedsNamesItOnEveryPath)
+{
+    const auto expectFieldNamed = [this](const frmChemProp& w, const Dump& before) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Chemical Database");
+        EXPECT_NE(boxes[0].prompt.find("The table has no field \"LogKow\"."), std::string::npos) << boxes[0].prompt;
+        EXPECT_NE(boxes[0].prompt.find("Nothing was changed"), std::string::npos) << boxes[0].prompt;
+        EXPECT_EQ(boxes[0].prompt.find("already exists"), std::string::npos) << boxes[0].prompt;
+        EXPECT_FALSE(waitingAtBox.back()) << "said under the ordinary pointer";
+        EXPECT_EQ(table->Dump(), before);
+        EXPECT_EQ(w.txtChemT1Data[2]->text(), "2.13") << "the entries stay";
+        ExpectIdle(w);
+        EXPECT_FALSE(IsLoaded<frmDBMessage>());
+    };
+
+    UseTable({Type1("Benzene"), Type2("Lindane")}, {"LogKow"});
+    answers.push_back(vbOK);
+    frmChemProp& w = ShownWindow();
+    ASSERT_EQ(boxes.size(), 1u) << "Benzene loads without its Log Kow";
+    ASSERT_EQ(w.txtChemT1Data[2]->text(), "");
+    w.txtChemT1Data[2]->setText("2.13");
+    const Dump before = table->Dump();
+    const struct {
+        const char* what;
+        QPushButton* button;
+        const char* name;
+        bool confirmed;  // the confirmation dialog opens and its OK is pressed
+    } paths[] = {
+        {"Save of the stored chemical", w.cmdSave, "Benzene", false},
+        {"Delete of the stored chemical", w.cmdDBDel, "Benzene", false},
+        {"Save under a new name", w.cmdSave, "Benzene 2", true},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.what);
+        w.cboChemName->setEditText(QString::fromLatin1(path.name));
+        boxes.clear();
+        answers.push_back(vbOK);
+        if (path.confirmed) {
+            InConfirmation(path.button, [](frmDatabaseOp& d) { d.cmdDB_OK->click(); });
+        } else {
+            path.button->click();
+        }
+        expectFieldNamed(w, before);
+    }
+
+    // A type-2 chemical needs no Log Kow: it compares as ever.
+    Pick(w, "Lindane");
+    boxes.clear();
+    answers.push_back(vbOK);
+    w.cmdSave->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, Model().Messages.TitleCannotSaveChemical);
+    Unload<frmChemProp>();
+
+    // The field dropped by another program while the message dialog is open:
+    // Change names it.
+    SCOPED_TRACE("Change");
+    UseTable({Type1("Benzene")});
+    frmChemProp& again = ShownWindow();
+    again.txtChemT1Data[2]->setText("2.13");
+    again.Text1->setText("55");
+    Dump dropped;
+    boxes.clear();
+    InMessageDialog(
+        again.cmdSave,
+        [&](frmDBMessage& d) {
+            table->Run([](QSqlDatabase& db) {
+                EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN LogKow")));
+            });
+            dropped = table->Dump();
+            d.cmdDBMess1->click();
+        },
+        [this](frmDatabaseOp& d) {
+            EXPECT_EQ(Model().DbOpMode, "CHANGE");
+            answers.push_back(vbOK);
+            d.cmdDB_OK->click();
+        });
+    expectFieldNamed(again, dropped);
+    EXPECT_EQ(again.Text1->text(), "55");
+}
+
+// The stored record spoilt on disk after the window compared it: the
+// deletion dialog cannot show it, says so and stops, as Save and Delete do,
+// rather than offer to delete a record nobody has seen.
+TEST_F(Writes, TheDeletionDialogStopsOnAStoredRecordItCannotRead)
+{
+    const auto names = [this] {
+        QStringList stored;
+        table->Run([&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(QStringLiteral("SELECT ChemName FROM Chemicals ORDER BY rowid")));
+            while (query.next()) {
+                stored << query.value(0).toString();
+            }
+        });
+        return stored;
+    };
+    frmChemProp& w = ShownWindow();
+    Pick(w, "Lindane");
+    w.Text1->setText("55");  // other values than stored: Delete asks first
+    boxes.clear();
+    InMessageDialog(w.cmdDBDel, [this](frmDBMessage& d) {
+        ASSERT_TRUE(DamageRecord(table->path(), "Chemicals", "ChemName", "Lindane"));
+        answers.push_back(vbOK);
+        WhenModalOpens([] {
+            if (IsLoaded<frmDatabaseOp>()) {
+                ADD_FAILURE() << "the deletion dialog opened on a record it could not read, showing molar mass \""
+                              << Form<frmDatabaseOp>().Label8->text().toStdString() << "\"";
+                Form<frmDatabaseOp>().cmdDB_Canc->click();
+            }
+        });
+        d.cmdDBMess1->click();  // from the database
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Chemical Database");
+    EXPECT_NE(boxes[0].prompt.find("operation was stopped"), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("\"Lindane\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("SQLite reports: database disk image is malformed."), std::string::npos)
+        << boxes[0].prompt;
+    EXPECT_FALSE(waitingAtBox.back()) << "said under the ordinary pointer";
+    EXPECT_EQ(names(), (QStringList{"Benzene", "Lindane", "Mercury"})) << "nothing deleted";
+    EXPECT_EQ(w.cboChemName->currentText(), "Lindane") << "no reload";
+    EXPECT_EQ(w.Text1->text(), "55");
+    ExpectIdle(w);
 }
 
 TEST_F(Writes, AMissingFileIsReportedOnceAndNeverCreated)

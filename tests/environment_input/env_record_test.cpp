@@ -506,6 +506,147 @@ TEST_F(EnvRecordTest, ADamagedRecordIsADatabaseErrorNotAnIncompleteEnvironment)
     EXPECT_EQ(SqlFile(dbPath).Dump(), before);
 }
 
+// The stored record spoilt on disk after the window compared it: the
+// deletion dialog cannot show it, says so and stops, as Save and Delete do,
+// rather than offer to delete a record nobody has seen.
+TEST_F(EnvRecordTest, TheDeletionDialogStopsOnAStoredRecordItCannotRead)
+{
+    const auto names = [this] {
+        std::vector<std::string> stored;
+        SqlFile file(dbPath);
+        QSqlQuery query(file.db());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT EnvName FROM Environment ORDER BY rowid")));
+        while (query.next()) {
+            stored.push_back(query.value(0).toString().toStdString());
+        }
+        return stored;
+    };
+    ASSERT_TRUE(SqlFile(dbPath).Exec(
+        "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Ostrel Environment'"));
+    ASSERT_TRUE(SqlFile(dbPath).Exec("UPDATE Environment SET EnvName = 'Spoilt' WHERE rowid = "
+                                     "(SELECT MAX(rowid) FROM Environment)"));
+    const std::vector<std::string> before = names();
+    frmEnvProp& window = OpenWindow();
+    window.cboEnvName->setEditText(QStringLiteral("Spoilt"));
+    window.cboEnvName_Click();
+    window.txtDepth[1]->setText(QStringLiteral("1234"));  // other values than stored: Delete asks first
+    ASSERT_TRUE(boxes.empty());
+    WhenModalOpens([this] {
+        EXPECT_EQ(Model().DbOpMode, "DELETE");
+        ASSERT_TRUE(DamageRecord(dbPath, "Environment", "EnvName", "Spoilt"));
+        answers.push_back(vbOK);
+        WhenModalOpens([] {
+            if (IsLoaded<frmDbOpEnv>()) {
+                ADD_FAILURE() << "the deletion dialog opened on a record it could not read";
+                Form<frmDbOpEnv>().cmdDB_Canc->click();
+            }
+        });
+        Form<frmDBMessage>().cmdDBMess1->click();  // from the database
+    });
+    window.cmdDBDel_Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Environment Database");
+    EXPECT_NE(boxes[0].prompt.find("operation was stopped"), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("\"Spoilt\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("SQLite reports: database disk image is malformed."), std::string::npos)
+        << boxes[0].prompt;
+    EXPECT_EQ(names(), before) << "nothing deleted";
+    EXPECT_EQ(window.cboEnvName->currentText(), QStringLiteral("Spoilt")) << "no reload";
+    EXPECT_EQ(window.txtDepth[1]->text(), QStringLiteral("1234"));
+    EXPECT_EQ(Model().DbOpMode, "");
+    EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+}
+
+// A table made without a field of the record can neither compare it with
+// the boxes nor store it: every path that compares or writes names the
+// field, and none takes the gap for a difference.
+TEST_F(EnvRecordTest, ATableWithoutAFieldTheRecordNeedsNamesItOnEveryPath)
+{
+    const auto expectFieldNamed = [this](const frmEnvProp& window, const std::vector<std::string>& before) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Environment Database");
+        EXPECT_NE(boxes[0].prompt.find("The table has no field \"Scavenging\"."), std::string::npos)
+            << boxes[0].prompt;
+        EXPECT_NE(boxes[0].prompt.find("Nothing was changed"), std::string::npos) << boxes[0].prompt;
+        EXPECT_EQ(SqlFile(dbPath).Dump(), before);
+        EXPECT_EQ(window.txtScavenging->text(), QStringLiteral("200000")) << "the entries stay";
+        EXPECT_EQ(Model().DbOpMode, "");
+        EXPECT_FALSE(IsLoaded<frmDbOpEnv>() || IsLoaded<frmDBMessage>());
+        EXPECT_EQ(BackColour(window.lblTitle), TitleColour);
+    };
+    const auto storeMine = [this] {
+        ASSERT_TRUE(SqlFile(dbPath).Exec(
+            "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'ZRV - standard environment'"));
+        ASSERT_TRUE(SqlFile(dbPath).Exec("UPDATE Environment SET EnvName = 'Mine' WHERE rowid = "
+                                         "(SELECT MAX(rowid) FROM Environment)"));
+    };
+    const char* drop = "ALTER TABLE Environment DROP COLUMN Scavenging";
+
+    storeMine();
+    ASSERT_TRUE(SqlFile(dbPath).Exec(drop));
+    answers.push_back(vbOK);
+    frmEnvProp& window = OpenWindow();
+    ASSERT_EQ(boxes.size(), 1u) << "the first record loads without its scavenging ratio";
+    window.cboEnvName->setEditText(QStringLiteral("Mine"));
+    answers.push_back(vbOK);
+    window.cboEnvName_Click();
+    ASSERT_EQ(window.txtScavenging->text(), QString());
+    window.txtScavenging->setText(QStringLiteral("200000"));
+    const auto before = SqlFile(dbPath).Dump();
+    const struct {
+        const char* what;
+        bool remove;
+        const char* name;
+    } paths[] = {
+        {"Save of the stored environment", false, "Mine"},
+        {"Delete of the stored environment", true, "Mine"},
+        {"Save under a new name", false, "Mine 2"},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.what);
+        window.cboEnvName->setEditText(QString::fromLatin1(path.name));
+        boxes.clear();
+        answers.push_back(vbOK);
+        if (QString::fromLatin1(path.name) != QStringLiteral("Mine")) {
+            WhenModalOpens([] { Form<frmDbOpEnv>().cmdDB_OK->click(); });
+        }
+        if (path.remove) {
+            window.cmdDBDel_Click();
+        } else {
+            window.cmdSave_Click();
+        }
+        expectFieldNamed(window, before);
+    }
+    Unload<frmEnvProp>();
+
+    // The field dropped by another program while the message dialog is open:
+    // Change names it.
+    SCOPED_TRACE("Change");
+    dbPath = UseCopyOfShippedDatabase(folder, QStringLiteral("change.db"));
+    ASSERT_FALSE(dbPath.isEmpty());
+    storeMine();
+    frmEnvProp& again = OpenWindow();
+    again.cboEnvName->setEditText(QStringLiteral("Mine"));
+    again.cboEnvName_Click();
+    again.txtDepth[1]->setText(QStringLiteral("1234"));
+    std::vector<std::string> dropped;
+    boxes.clear();
+    WhenModalOpens([&] {
+        EXPECT_EQ(Model().DbOpMode, "SAVE");
+        EXPECT_TRUE(SqlFile(dbPath).Exec(drop));
+        dropped = SqlFile(dbPath).Dump();
+        WhenModalOpens([this] {
+            EXPECT_EQ(Model().DbOpMode, "CHANGE");
+            answers.push_back(vbOK);
+            Form<frmDbOpEnv>().cmdDB_OK->click();
+        });
+        Form<frmDBMessage>().cmdDBMess1->click();
+    });
+    again.cmdSave_Click();
+    expectFieldNamed(again, dropped);
+    EXPECT_EQ(again.txtDepth[1]->text(), QStringLiteral("1234"));
+}
+
 TEST_F(EnvRecordTest, ATableThatCannotBeReadOpensAnEmptyWindowOnce)
 {
     Model().DatabasePath = folder.filePath(QStringLiteral("missing.db")).toStdString();

@@ -5,17 +5,19 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <cstdio>
-#include <grp.h>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "database_fixture.h"
 #include "platform/data_control.h"
 #include "platform/file_access.h"
+#include "support/as_another_user.h"
 #include "support/damaged_record.h"
 #include "support/replaced_while_commit_waits.h"
 
@@ -372,6 +374,11 @@ TEST_F(DataControlTest, OnlyTablesAndFieldsOfTheFileCanBeNamed)
     ASSERT_TRUE(control->AddNew());
     EXPECT_FALSE(control->SetField(QStringLiteral("MW\" = 0; --"), 1.0));
     EXPECT_EQ(Dump("Chemicals"), before);
+
+    // A record's fields asked for at once: each one the table lacks is named.
+    EXPECT_TRUE(control->HasFields({QStringLiteral("mw"), QStringLiteral("LOGKOW")}));
+    EXPECT_FALSE(control->HasFields({QStringLiteral("MW"), QStringLiteral("Remarks"), QStringLiteral("Kow")}));
+    EXPECT_EQ(control->LastError().toStdString(), "The table has no fields \"Remarks\", \"Kow\".");
 }
 
 TEST_F(DataControlTest, AMissingFileIsReportedAndNeverCreated)
@@ -392,6 +399,41 @@ TEST_F(DataControlTest, AMissingFileIsReportedAndNeverCreated)
     control->SetDatabaseName(folder.filePath(QStringLiteral("gone.db")));
     EXPECT_FALSE(control->Refresh());
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("gone.db"))));
+}
+
+// A path that names something other than a database file is reported as
+// what it is, not as a file that is not there.
+TEST_F(DataControlTest, APathThatNamesNoFileSaysWhatItNamesInstead)
+{
+    const QString aFolder = folder.filePath(QStringLiteral("DataFile"));
+    ASSERT_TRUE(QDir().mkpath(aFolder));
+    const QString loop = folder.filePath(QStringLiteral("loop.db"));
+    ASSERT_EQ(::symlink(loop.toUtf8().constData(), loop.toUtf8().constData()), 0);
+    const QString dangling = folder.filePath(QStringLiteral("dangling.db"));
+    ASSERT_EQ(::symlink(folder.filePath(QStringLiteral("gone.db")).toUtf8().constData(), dangling.toUtf8().constData()),
+              0);
+    const struct {
+        const char* what;
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {"a folder", aFolder, "is a folder, not a database file"},
+        {"a symbolic link that loops", loop, "Too many levels of symbolic links"},
+        {"a symbolic link to nothing", dangling, "does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataControl control;
+        control.SetDatabaseName(c.path);
+        control.SetRecordSource(QStringLiteral("Chemicals"));
+        EXPECT_FALSE(control.Refresh());
+        const std::string error = control.LastError().toStdString();
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_NE(error.find(c.path.toStdString()), std::string::npos) << error;
+        EXPECT_FALSE(control.BeginTrans());
+    }
+    EXPECT_TRUE(QFileInfo(aFolder).isDir()) << "the folder is left as it was";
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("gone.db")))) << "nothing is created";
 }
 
 TEST_F(DataControlTest, FolderNamesWithBlanksAndUrlCharactersOpen)
@@ -681,22 +723,13 @@ TEST_F(DataControlTest, WritePermissionIsTheSystemsJudgementForThisUser)
         {"anybody else", 4721, kOtherGroup, false},
     };
     for (const auto& c : cases) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const gid_t groups[] = {c.group};
-            if (setgroups(1, groups) != 0 || setegid(c.group) != 0 || seteuid(c.user) != 0) {
-                _exit(2);
-            }
-            _exit(MayWriteFile(path) ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 2) {
+        const std::optional<std::string> fault = AsAnotherUser(c.user, c.group, [&]() -> std::string {
+            return MayWriteFile(path) == c.mayWrite ? "" : "judged the other way";
+        });
+        if (!fault) {
             GTEST_SKIP() << "this system does not let a process take another identity";
         }
-        EXPECT_EQ(WEXITSTATUS(status) == 1, c.mayWrite) << c.who;
+        EXPECT_EQ(*fault, "") << c.who;
     }
 }
 
@@ -759,36 +792,133 @@ TEST_F(DataControlTest, WritePermissionChangedWhileTheFileIsOpenCountsAtTheNextW
     constexpr gid_t kGroup = 4712;
     ASSERT_EQ(chown(owned.toUtf8().constData(), kOwner, kGroup), 0);
     ASSERT_EQ(chown(folder.path().toUtf8().constData(), kOwner, kGroup), 0);  // room for SQLite's journal
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(report[0]);
-        const gid_t groups[] = {kGroup};
-        if (setgroups(1, groups) != 0 || setegid(kGroup) != 0 || seteuid(kOwner) != 0) {
-            _exit(2);
-        }
-        const std::string fault = FollowsWritePermission(owned);
-        _exit(write(report[1], fault.data(), fault.size()) == ssize_t(fault.size()) ? 0 : 3);
-    }
-    ::close(report[1]);
-    std::string fault;
-    char chunk[256];
-    for (ssize_t got = 0; (got = read(report[0], chunk, sizeof chunk)) > 0;) {
-        fault.append(chunk, size_t(got));
-    }
-    ::close(report[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) {
+    const std::optional<std::string> fault =
+        AsAnotherUser(kOwner, kGroup, [&] { return FollowsWritePermission(owned); });
+    if (!fault) {
         GTEST_SKIP() << "this system does not let a process take another identity";
     }
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(fault, "") << "as the file's owner";
+    EXPECT_EQ(*fault, "") << "as the file's owner";
     path = owned;
     EXPECT_EQ(Dump("Chemicals").size(), 1u) << "as the file's owner";
+}
+
+// A file its owner keeps to himself: another user may not even open it, and
+// SQLite's own reason tells him so.
+TEST_F(DataControlTest, AFileThisUserMayNotReadGivesSQLitesReason)
+{
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755)));  // the file can be reached
+    const std::optional<std::string> fault = AsAnotherUser(4721, 4713, [&]() -> std::string {
+        DataControl control;
+        control.SetDatabaseName(path);
+        control.SetRecordSource(QStringLiteral("Chemicals"));
+        if (control.Refresh()) {
+            return "a file this user may not read was read";
+        }
+        const QString error = control.LastError();
+        if (!error.startsWith(QStringLiteral("The database file \"%1\" cannot be opened.").arg(path)) ||
+            !error.endsWith(QStringLiteral(" SQLite reports: unable to open database file."))) {
+            return "not SQLite's reason: " + error.toStdString();
+        }
+        return {};
+    });
+    if (!fault) {
+        GTEST_SKIP() << "taking another user's identity needs an administrator";
+    }
+    EXPECT_EQ(*fault, "");
+}
+
+// SQLite writes a journal beside the file while it changes it: a folder that
+// may not be written refuses every change of a file that may be, and the
+// message names the folder, not the file.
+TEST_F(DataControlTest, AFolderThatMayNotBeWrittenIsNamedAsTheCauseOfARefusedWrite)
+{
+    constexpr uid_t kOwner = 4711;
+    constexpr gid_t kGroup = 4712;
+    const auto before = Dump("Chemicals");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.toUtf8().constData(), kOwner, kGroup), 0);
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));  // 0644
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755)));  // the administrator's
+    const std::optional<std::string> fault = AsAnotherUser(kOwner, kGroup, [&]() -> std::string {
+        DataControl control;
+        control.SetDatabaseName(path);
+        control.SetRecordSource(QStringLiteral("Chemicals"));
+        if (!control.Refresh()) {
+            return "not read: " + control.LastError().toStdString();
+        }
+        const struct {
+            const char* write;
+            std::function<bool()> made;
+        } writes[] = {
+            {"a transaction", [&] { return control.BeginTrans(); }},
+            {"a deletion", [&] { return control.Delete(); }},
+            {"an addition",
+             [&] { return control.AddNew() && control.SetField(0, QStringLiteral("New")) && control.Update(); }},
+        };
+        for (const auto& w : writes) {
+            if (w.made()) {
+                return std::string(w.write) + " was begun in a folder that may not be written";
+            }
+            const QString error = control.LastError();
+            if (!error.contains(QStringLiteral("\"%1\"").arg(QFileInfo(folder.path()).canonicalFilePath())) ||
+                !error.contains(QStringLiteral("cannot be written")) || !error.contains(QStringLiteral("journal"))) {
+                return std::string(w.write) + " refused, but not for the folder: " + error.toStdString();
+            }
+            control.CancelUpdate();
+        }
+        return {};
+    });
+    if (!fault) {
+        GTEST_SKIP() << "taking another user's identity needs an administrator";
+    }
+    EXPECT_EQ(*fault, "");
+    EXPECT_EQ(Dump("Chemicals"), before);
+}
+
+// Leaves the file as a change interrupted midway leaves it: the change in
+// the file, and beside it the journal that undoes it (SQLite calls it hot).
+void LeaveInterruptedChange(const QString& path, const char* change)
+{
+    const QByteArray file = path.toUtf8();
+    const QString journal = path + QStringLiteral("-journal");
+    const QString kept = path + QStringLiteral(".kept");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    // Unsynced, the journal counts as valid from its start, as a synced one
+    // does from the moment the commit begins to write the file.
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA synchronous = OFF; BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, change, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    ASSERT_TRUE(QFile::copy(journal, kept));
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_FALSE(QFile::exists(journal));
+    ASSERT_TRUE(QFile::rename(kept, journal));
+}
+
+TEST_F(DataControlTest, AnInterruptedChangeInAReadOnlyFileIsNamedAndUndoneOnceItMayBeWritten)
+{
+    LeaveInterruptedChange(path, "UPDATE Chemicals SET MW = 1");
+    const QString journal = path + QStringLiteral("-journal");
+    ASSERT_EQ(::chmod(path.toUtf8().constData(), 0444), 0);
+    DataControl control;
+    control.SetDatabaseName(path);
+    control.SetRecordSource(QStringLiteral("Chemicals"));
+    EXPECT_FALSE(control.Refresh());
+    const std::string error = control.LastError().toStdString();
+    EXPECT_NE(error.find("interrupted"), std::string::npos) << error;
+    EXPECT_NE(error.find("once the file may be written"), std::string::npos) << error;
+    EXPECT_NE(error.find("SQLite reports: attempt to write a readonly database."), std::string::npos) << error;
+    EXPECT_EQ(error.find("cannot be read"), std::string::npos) << "the file is not unreadable: " << error;
+    EXPECT_TRUE(QFile::exists(journal)) << "nothing was undone in a file that may not be written";
+
+    // The owner allows writing; the next read undoes the change first.
+    ASSERT_EQ(::chmod(path.toUtf8().constData(), 0644), 0);
+    ASSERT_TRUE(control.Refresh()) << control.LastError().toStdString();
+    EXPECT_EQ(control.Field(QStringLiteral("MW")).toDouble(), 92.14) << "the change is undone, not kept";
+    EXPECT_FALSE(QFile::exists(journal));
 }
 
 TEST_F(DataControlTest, EachControlHasItsOwnConnectionAndGivesItBack)
