@@ -10,6 +10,7 @@
 
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/print_queue.h"
 #include "platform/printer.h"
 #include "platform/whole_file.h"
 
@@ -32,6 +33,30 @@ void ReportRefused(const QPrinter& system)
                .arg(system.printerName())
                .toStdString(),
            vbOKOnly | vbExclamation, "Print");
+}
+
+// A queue whose scheduler does not take the job, with the scheduler's words.
+void ReportNotAccepted(const QPrinter& system, const QString& what, const QString& reason)
+{
+    MsgBox(QStringLiteral("The printer \"%1\" %2. Nothing was printed.\n\nIts print system says: %3")
+               .arg(system.printerName(), what, reason)
+               .toStdString(),
+           vbOKOnly | vbExclamation, "Print");
+}
+
+// Why the scheduler refused the job Qt sent, with the queue's own reason
+// where it gives one.
+QString SentJobRefusal(const QString& printerName)
+{
+    QString refusal = LastRequestRefusal();
+    if (refusal.isEmpty()) {
+        return {};
+    }
+    const PrintQueueState queue = AskPrintQueue(printerName);
+    if (queue.known && !queue.reason.isEmpty() && !refusal.contains(queue.reason)) {
+        refusal += QStringLiteral(" (%1)").arg(queue.reason);
+    }
+    return refusal;
 }
 
 // Where the printer shows a job it gave up between its calls.
@@ -96,6 +121,16 @@ QPageLayout PdfPageLayout()
 PrintOutcome PrintOnPrinter(QPrinter& system, const std::function<bool()>& printPages)
 {
     HourglassGuard hourglass;
+    // Qt tells nothing of what the print system answers to a job: its
+    // scheduler is asked whether the queue takes jobs before the job is made,
+    // and what it answered once the job was sent.
+    const PrintQueueState queue = AskPrintQueue(system.printerName());
+    if (queue.known && !queue.accepting) {
+        hourglass.release();
+        ReportNotAccepted(system, QStringLiteral("does not accept print jobs now"),
+                          queue.reason.isEmpty() ? QStringLiteral("not accepting jobs") : queue.reason);
+        return PrintOutcome::Failed;
+    }
     Printer& printer = ThePrinter();
     if (!printer.Begin(system) || InError(system)) {
         printer.EndDoc();
@@ -116,6 +151,15 @@ PrintOutcome PrintOnPrinter(QPrinter& system, const std::function<bool()>& print
         hourglass.release();
         ReportRefused(system);
         return PrintOutcome::Failed;
+    }
+    // The queue may have stopped taking jobs while the document was made.
+    if (queue.known) {
+        const QString refusal = SentJobRefusal(system.printerName());
+        if (!refusal.isEmpty()) {
+            hourglass.release();
+            ReportNotAccepted(system, QStringLiteral("did not accept the print job"), refusal);
+            return PrintOutcome::Failed;
+        }
     }
     return PrintOutcome::Printed;
 }

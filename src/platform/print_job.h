@@ -22,8 +22,11 @@ PrintOutcome PrintJob(const QString& proposedPdfName, const std::function<bool()
                       QWidget* parent = nullptr);
 
 // The part of PrintJob on a printer of the system's, chosen already. A job
-// the printer or its print system does not accept (at its start, at a page or
-// at its end, as far as the printer lets it be seen) is reported and Failed.
+// the printer does not accept (at its start, at a page or at its end) is
+// reported and Failed; so is a job its CUPS queue does not take, before the
+// job is made or when it is sent, with the scheduler's reason. A job the
+// scheduler takes and holds (a stopped queue) is printed as far as the
+// program can tell.
 PrintOutcome PrintOnPrinter(QPrinter& system, const std::function<bool()>& printPages);
 
 // While a printer is set here, print jobs go to it instead of the system's

@@ -4,16 +4,29 @@
 
 FileWriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    // Unbuffered, and written on until the system refuses: a write that the
+    // system cuts short (a full disk, a file size limit) ends with a call
+    // that fails outright, and only that call leaves the system's reason in
+    // the error string; a short count through a buffer leaves "Unknown
+    // error".
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return {false, file.errorString()};
     }
-    // The last buffered bytes reach the disk only at the flush; a commit lets
-    // their failure pass unless the flush is asked first.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+    const auto fail = [&file] {
         const QString error = file.errorString();
         file.cancelWriting();
-        return {false, error};
+        return FileWriteOutcome{false, error};
+    };
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return fail();
+        }
+        done += written;
+    }
+    if (!file.commit()) {
+        return fail();
     }
     return {true, {}};
 }

@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "platform/form.h"
+#include "platform/process_start.h"
 #include "shell/frmSplash.h"
 
 int main(int argc, char** argv)
 {
+    PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesmo"));
     // The program ends through Quit or the main window's close box, not

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "platform/pdf_text.h"
 #include "platform/rtf_reader.h"
 #include "support/model_gui_test.h"
+#include "support/cups_scheduler.h"
 #include "support/refusing_printer.h"
 
 namespace {
@@ -102,6 +104,42 @@ TEST_F(CalcsWindow, APrinterThatDoesNotAcceptTheJobIsReported)
     // The whole document went to the printer before it refused.
     EXPECT_GT(printer.PagesStarted(), 1);
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The system's printer is a CUPS queue of the test's own scheduler.
+TEST_F(CalcsWindow, AQueueThatDoesNotAcceptJobsIsReportedWithTheSchedulersReason)
+{
+    CupsScheduler scheduler;
+    if (!scheduler.Running()) {
+        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
+    }
+    ASSERT_TRUE(scheduler.Reject("closed for maintenance"));
+    ClearPdfFileResponder();  // print on the system's printer
+    frmCalcs& calcs = Form<frmCalcs>();
+    calcs.show();
+    answers.push_back(vbOK);
+    QTest::mouseClick(calcs.cmdPrint, Qt::LeftButton);
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].prompt.find("\"kesmo-test\""), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("closed for maintenance"), std::string::npos) << boxes[0].prompt;
+    EXPECT_EQ(scheduler.CompletedJobs() + scheduler.ActiveJobs(), 0);
+}
+
+TEST_F(CalcsWindow, AQueueThatAcceptsTheJobPrintsItWithoutAWord)
+{
+    CupsScheduler scheduler;
+    if (!scheduler.Running()) {
+        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
+    }
+    ClearPdfFileResponder();  // print on the system's printer
+    frmCalcs& calcs = Form<frmCalcs>();
+    calcs.show();
+    QTest::mouseClick(calcs.cmdPrint, Qt::LeftButton);
+
+    EXPECT_TRUE(boxes.empty()) << boxes.front().prompt;
+    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return scheduler.CompletedJobs() == 1; }))
+        << scheduler.CompletedJobs() << " jobs completed";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/pdf_text.h"
+#include "platform/process_start.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -104,9 +105,11 @@ TEST_F(DocumentPrinter, FileThatCannotBeWrittenIsReported)
     EXPECT_NE(messages[0].prompt.find(pdf.toStdString()), std::string::npos) << messages[0].prompt;
 }
 
-// A disk that fills while the PDF file is written: the job says so, and the
-// file of that name from before is left as it was, with nothing beside it.
-TEST_F(DocumentPrinter, AFileCutShortByAFullDiskIsReportedAndTheEarlierFileKept)
+// A file size limit (ulimit -f) that the PDF file outgrows: prepared as the
+// program prepares itself at its start, the process lives on, the job says
+// so with the system's reason, and the file of that name from before is left
+// as it was, with nothing beside it.
+TEST_F(DocumentPrinter, AFileCutShortByAFileSizeLimitIsReportedWithTheSystemsReasonAndTheEarlierFileKept)
 {
     {
         QFile earlier(pdf);
@@ -121,8 +124,9 @@ TEST_F(DocumentPrinter, AFileCutShortByAFullDiskIsReportedAndTheEarlierFileKept)
     document.setPlainText(lines.join('\n'));
 
     // The child may grow a file to 4 KB only, far less than the document
-    // takes: a write past it fails, as on a full disk.
+    // takes.
     const int status = RunWithFileSizeLimit(4096, [&] {
+        PrepareProcess();
         const PrintOutcome outcome = PrintDocument(document, QTextDocumentFragment());
         int faults = 0;
         if (outcome != PrintOutcome::Failed) {
@@ -131,14 +135,16 @@ TEST_F(DocumentPrinter, AFileCutShortByAFullDiskIsReportedAndTheEarlierFileKept)
         // The question whether to replace the earlier file, then the failure.
         if (messages.size() != 2) {
             faults |= 2;
-        } else if (messages[1].prompt.find(pdf.toStdString() + "\" could not be written") == std::string::npos) {
+        } else if (messages[1].prompt.find(pdf.toStdString() + "\" could not be written (File too large)") ==
+                   std::string::npos) {
             faults |= 4;
         }
         return faults;
     });
     ASSERT_NE(status, FileSizeLimitNotSet) << "the file size limit could not be set";
     EXPECT_EQ(status, 0) << "1: not reported as failed, 2: not the two messages expected, "
-                            "4: the failure does not name the file";
+                            "4: the failure does not name the file and the system's reason, "
+                            "negative: a signal ended the process";
     QFile earlier(pdf);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "earlier document");

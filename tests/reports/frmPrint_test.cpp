@@ -12,6 +12,7 @@
 #include "platform/colours.h"
 #include "platform/printer.h"
 #include "report_test_support.h"
+#include "support/cups_scheduler.h"
 #include "support/refusing_printer.h"
 
 namespace {
@@ -156,6 +157,70 @@ TEST_F(PrintDialog, EachDocumentThePrinterDoesNotAcceptIsReportedAndTheDialogSta
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(ThePrinter().IsOpen());
     EXPECT_EQ(Model().ScenarioIndex, EmitToAir);
+}
+
+// The system's printer is a CUPS queue of the test's own scheduler that does
+// not accept jobs: each document says so with the printer and the
+// scheduler's reason, and the dialog stays open to try again.
+TEST_F(PrintDialog, EachDocumentARefusingQueueDoesNotTakeIsReportedAndTheDialogStaysOpen)
+{
+    CupsScheduler scheduler;
+    if (!scheduler.Running()) {
+        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
+    }
+    ASSERT_TRUE(scheduler.Reject("closed for maintenance"));
+    ClearPdfFileResponder();  // print on the system's printer
+    report_sentinels::Fill(Model(), 1, true);
+    frmMain& main = Form<frmMain>();
+    main.show();
+    bool openAfterPrint = false;
+    WhenModalOpens([&] {
+        frmPrint& dialog = Form<frmPrint>();
+        for (QCheckBox* tick : dialog.chkPrint) {
+            tick->setChecked(true);
+        }
+        answers.assign(3, int(vbOK));
+        QTest::mouseClick(dialog.cmdPS_Print, Qt::LeftButton);
+        openAfterPrint = dialog.isVisible();
+        QTest::mouseClick(dialog.cmdPS_Canc, Qt::LeftButton);
+    });
+    QTest::mouseClick(main.cmdPrint, Qt::LeftButton);
+
+    ASSERT_EQ(boxes.size(), 3u) << "the report, the diagram and the charts";
+    for (const MsgBoxCall& box : boxes) {
+        EXPECT_NE(box.prompt.find("\"kesmo-test\""), std::string::npos) << box.prompt;
+        EXPECT_NE(box.prompt.find("closed for maintenance"), std::string::npos) << box.prompt;
+    }
+    EXPECT_TRUE(openAfterPrint);
+    EXPECT_EQ(scheduler.CompletedJobs() + scheduler.ActiveJobs(), 0);
+}
+
+// The same queue taking the jobs: no word, the dialog closes, and the
+// scheduler completes the three jobs.
+TEST_F(PrintDialog, EveryDocumentAnAcceptingQueueTakesIsPrintedWithoutAWord)
+{
+    CupsScheduler scheduler;
+    if (!scheduler.Running()) {
+        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
+    }
+    ClearPdfFileResponder();  // print on the system's printer
+    report_sentinels::Fill(Model(), 1, true);
+    frmMain& main = Form<frmMain>();
+    main.show();
+    WhenModalOpens([&] {
+        frmPrint& dialog = Form<frmPrint>();
+        for (QCheckBox* tick : dialog.chkPrint) {
+            tick->setChecked(true);
+        }
+        QTest::mouseClick(dialog.cmdPS_Print, Qt::LeftButton);
+    });
+    QTest::mouseClick(main.cmdPrint, Qt::LeftButton);
+
+    EXPECT_TRUE(boxes.empty()) << boxes.front().prompt;
+    EXPECT_FALSE(Form<frmPrint>().isVisible());
+    EXPECT_EQ(FocusName(main), "cmdFile");
+    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return scheduler.CompletedJobs() == 3; }))
+        << scheduler.CompletedJobs() << " of 3 jobs completed";
 }
 
 TEST_F(PrintDialog, EachDocumentAsksForItsOwnFileInTheLastFolderUsed)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/whole_file.h"
+#include "platform/process_start.h"
 #include "platform/program_folder.h"
 #include "shell/frmMain.h"
 #include "shell/save_dialog.h"
@@ -192,9 +194,49 @@ TEST_F(SaveToFile, FailedSaveKeepsTheEarlierFileAndSaysWhy)
     EXPECT_EQ(focus(), main->cmdFile);
 }
 
-// A disk that fills while the file is written: the child may grow a file to
-// 4 KB only, so the last buffered bytes fail only when they are flushed.
-TEST(ResultsFileWrite, AFileCutShortByAFullDiskFailsAndKeepsTheEarlierFile)
+// Under a file size limit the results file outgrows, Save To File says so
+// with the system's reason, keeps the earlier file, and the program goes on
+// with the simulation.
+TEST_F(SaveToFile, AFileSizeLimitIsReportedWithTheSystemsReasonAndTheProgramGoesOn)
+{
+    // The child would share the parent's connection to a display server.
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        GTEST_SKIP() << "runs on the offscreen platform only";
+    }
+    const QString earlier = inFolder("earlier.csv");
+    WriteAll(earlier, "earlier content");
+    Model().SaveFileCount = 3;
+    answers = {vbOK, vbOK};  // replace it; then the failure message
+    chooseInTurn({earlier});
+
+    const int status = RunWithFileSizeLimit(1024, [&] {
+        PrepareProcess();
+        main->cmdFile_Click();
+        int faults = 0;
+        if (boxes.size() != 2) {
+            return 1;
+        }
+        if (boxes[1].prompt.find("earlier.csv") == std::string::npos ||
+            boxes[1].prompt.find("File too large") == std::string::npos) {
+            faults |= 2;
+        }
+        if (Model().SaveFileCount != 3 || focus() != main->cmdFile) {
+            faults |= 4;
+        }
+        return faults;
+    });
+    ASSERT_NE(status, FileSizeLimitNotSet) << "the file size limit could not be set";
+    EXPECT_EQ(status, 0) << "1: not the two messages expected, 2: the message does not name the file and the "
+                            "system's reason, 4: counted or moved on as a save, negative: a signal ended the program";
+    EXPECT_EQ(ReadAll(earlier), "earlier content");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.csv"});
+}
+
+// A file size limit (ulimit -f) that the file outgrows: the child may grow a
+// file to 4 KB only, so the last buffered bytes fail only when they are
+// flushed. Prepared as the program prepares itself at its start, the process
+// lives on, and the failure carries the system's own reason.
+TEST(ResultsFileWrite, AFileCutShortByAFileSizeLimitFailsWithTheSystemsReasonAndKeepsTheEarlierFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -203,11 +245,16 @@ TEST(ResultsFileWrite, AFileCutShortByAFullDiskFailsAndKeepsTheEarlierFile)
     const QByteArray results(12000, 'x');
 
     const int status = RunWithFileSizeLimit(4096, [&] {
+        PrepareProcess();
         const FileWriteOutcome outcome = WriteFileAtomically(target, results);
-        return !outcome.ok && !outcome.error.isEmpty() ? 0 : 1;
+        if (outcome.ok) {
+            return 1;
+        }
+        return outcome.error == QStringLiteral("File too large") ? 0 : 2;
     });
     ASSERT_NE(status, FileSizeLimitNotSet) << "the file size limit could not be set";
-    EXPECT_EQ(status, 0) << "a write cut short was reported as saved";
+    EXPECT_EQ(status, 0) << "1: a write cut short was reported as saved, 2: the reason is not the system's, "
+                            "negative: a signal ended the process";
     EXPECT_EQ(ReadAll(target), "earlier content");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Sim1.csv"});
 }
