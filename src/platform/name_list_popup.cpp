@@ -61,29 +61,30 @@ private:
 
 // Keeps the popup on the screen (the box places it at its own left edge,
 // however wide the list) and gives a shortened entry its whole name as tip.
+// It lives with the list, and asks nothing of the box: the popup sends it
+// events while the box is being destroyed.
 class ListKeeper : public QObject {
 public:
-    ListKeeper(QComboBox* box, const NarrowedEntries* entries) : QObject(box), box_(box), entries_(entries)
+    ListKeeper(QAbstractItemView* list, const NarrowedEntries* entries)
+        : QObject(list), list_(list), popup_(list->parentWidget()), entries_(entries)
     {
-        box->view()->viewport()->installEventFilter(this);
-        if (box->view()->parentWidget() != nullptr) box->view()->parentWidget()->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+        if (popup_ != nullptr) popup_->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        QAbstractItemView* list = box_->view();
         const QEvent::Type type = event->type();
-        if (watched == list->parentWidget() &&
-            (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
-            KeepOnScreen(list->parentWidget());
+        if (watched == popup_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+            KeepOnScreen(popup_);
         }
-        if (watched != list->viewport() || type != QEvent::ToolTip) return false;
+        if (type != QEvent::ToolTip || watched != list_->viewport()) return false;
         const auto* ask = static_cast<QHelpEvent*>(event);
-        const QModelIndex entry = list->indexAt(ask->pos());
+        const QModelIndex entry = list_->indexAt(ask->pos());
         QStyleOptionViewItem option;
-        option.initFrom(list);
-        if (entry.isValid() && entries_->WholeSize(option, entry).width() > list->visualRect(entry).width()) {
-            QToolTip::showText(ask->globalPos(), entry.data().toString(), list->viewport());
+        option.initFrom(list_);
+        if (entry.isValid() && entries_->WholeSize(option, entry).width() > list_->visualRect(entry).width()) {
+            QToolTip::showText(ask->globalPos(), entry.data().toString(), list_->viewport());
         } else {
             QToolTip::hideText();
         }
@@ -100,7 +101,8 @@ private:
         }
     }
 
-    QComboBox* box_;
+    QAbstractItemView* list_;
+    QWidget* popup_;
     const NarrowedEntries* entries_;
 };
 
@@ -119,7 +121,7 @@ void FitNameListToScreen(QComboBox* box)
     box->view()->setTextElideMode(Qt::ElideRight);
     auto* entries = new NarrowedEntries(box->itemDelegate(), box);
     box->setItemDelegate(entries);
-    new ListKeeper(box, entries);
+    new ListKeeper(box->view(), entries);
     QAbstractItemModel* names = box->model();
     const auto fit = [box] { FitList(box); };
     QObject::connect(names, &QAbstractItemModel::rowsInserted, box, fit);
