@@ -59,7 +59,8 @@ TEST_F(RecordNameBox, ANameWiderThanTheScreenIsShortenedInTheOpenList)
     longest.truncate(250);
     box->addItems({QStringLiteral("Benzene"), longest});
     const QRect screen = box->screen()->availableGeometry();
-    ASSERT_GT(box->fontMetrics().horizontalAdvance(longest), screen.width()) << "the name must be wider than the screen";
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(longest), screen.width())
+        << "the name must be wider than the screen";
     box->showPopup();
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));

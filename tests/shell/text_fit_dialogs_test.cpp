@@ -51,7 +51,8 @@ QString Repeated(const QString& phrase, qsizetype length)
 // (a text without blanks cannot be wrapped).
 const QString LongWithBlanks = Repeated(QStringLiteral("Hexabromo-dibenzo test compound of type 1 "), 250);
 const QString LongWithoutBlanks = Repeated(QStringLiteral("HEXABROMODIBENZO-P-DIOXIN-WWW-"), 250);
-const QString LongEnvironmentWithBlanks = Repeated(QStringLiteral("User defined ZRV environment with vegetation "), 250);
+const QString LongEnvironmentWithBlanks =
+    Repeated(QStringLiteral("User defined ZRV environment with vegetation "), 250);
 const QString LongEnvironmentWithoutBlanks = Repeated(QStringLiteral("USER-DEFINED-ZRV-ENVIRONMENT-"), 250);
 const QString LongTexts[] = {LongWithBlanks, LongWithoutBlanks};
 
@@ -280,8 +281,8 @@ TEST_F(TextFitDialogs, EnvironmentWindowWithEveryStoredEnvironment)
     for (const QString& name : {LongEnvironmentWithBlanks, LongEnvironmentWithoutBlanks}) {
         TypeInto(*dialog.txtNewEnv, name, *dialog.SSTab1);
         EXPECT_EQ(dialog.txtNewEnv->text(), name);
-        EXPECT_EQ(EveryPage(dialog, *dialog.SSTab1, "new environment", {"txtNewEnv"}).join(QLatin1Char('|')).toStdString(),
-                  pages);
+        const QStringList shown = EveryPage(dialog, *dialog.SSTab1, "new environment", {"txtNewEnv"});
+        EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), pages);
     }
 }
 
@@ -311,7 +312,8 @@ TEST_F(TextFitDialogs, ChemicalDatabaseDialogsInEveryMode)
     }
     EXPECT_EQ(judged.size(), 4 * 2 * 5);
     judged.removeDuplicates();
-    EXPECT_EQ(Sorted(judged), Sorted({"Benzene", "Lead (Pb2+)", "Decamethylcyclopentasiloxane (D5)", LongWithoutBlanks}));
+    EXPECT_EQ(Sorted(judged),
+              Sorted({"Benzene", "Lead (Pb2+)", "Decamethylcyclopentasiloxane (D5)", LongWithoutBlanks}));
     for (const std::string_view mode : {DbOp::Save, DbOp::Delete}) {
         Model().DbOpMode = mode;
         frmDBMessage& message = Form<frmDBMessage>();

@@ -195,7 +195,9 @@ void ScreenCheck::Label(const QLabel& label)
             return line.endsWith(Ellipsis) && !text.contains(line);
         });
         if (shortened && IsValue(text)) Fail(Name(label, text) + " is a value shortened with \"…\"");
-        if (shortened && label.toolTip() != text) Fail(Name(label, text) + " is shortened without its whole text as tip");
+        if (shortened && label.toolTip() != text) {
+            Fail(Name(label, text) + " is shortened without its whole text as tip");
+        }
     }
     Text(label, text, needed, room);
     // A label that paints its background hides whatever lies under all of it.

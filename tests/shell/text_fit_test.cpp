@@ -362,7 +362,8 @@ TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
         const bool type1 = c.band->chemicalType == 1;
         EXPECT_EQ(Joined(EveryPage(chemical, type1 ? *chemical.tabType1 : *chemical.tabType23,
                                    "chemical parameters" + with, {"lblChemName"})),
-                  type1 ? "Ch&emical Properties|Par&tition Coefficients|Half-lives" : "Ch&emical Properties|Half-lives");
+                  type1 ? "Ch&emical Properties|Par&tition Coefficients|Half-lives"
+                        : "Ch&emical Properties|Half-lives");
         Unload<frmChemPara>();
         frmEnvParam& environment = Form<frmEnvParam>();
         EXPECT_EQ(Joined(EveryPage(environment, *environment.SSTab1, "environment parameters" + with, {"lblEnvName"})),
