@@ -19,6 +19,7 @@
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/name_entry.h"
 #include "platform/record_name_box.h"
 #include "platform/title_strip.h"
 
@@ -60,7 +61,7 @@ void frmNewChem::buildControls()
 
     fmName = MakeControl<QGroupBox>(this, "fmName", {150, 465, 4170, 1470});
     Caption(fmName, "Label1", QStringLiteral("Chemical Name"), {120, 300, 1335, 255});
-    Text1 = Entry(fmName, "Text1", {1440, 255, 2595, 285});
+    Text1 = MakeControl<NameEntry>(fmName, "Text1", {1440, 255, 2595, 285}, Normal());
     Caption(fmName, "Label2", QStringLiteral("Chemical Type"), {120, 870, 1335, 255});
     optType1 = MakeControl<QRadioButton>(fmName, "optType1", {1440, 840, 855, 285}, QStringLiteral("Type &1"), Normal());
     optType2 = MakeControl<QRadioButton>(fmName, "optType2", {2340, 840, 855, 285}, QStringLiteral("Type &2"), Normal());

@@ -16,6 +16,7 @@
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/name_entry.h"
 #include "platform/title_strip.h"
 
 namespace {
@@ -57,7 +58,7 @@ frmDBMessage::frmDBMessage()
     Label6 = CentredLabel(Frame4, "Label6", {120, 240, 6135, 615});
     lblNewNmPrompt = MakeControl<QLabel>(Frame4, "lblNewNmPrompt", {600, 1200, 2055, 255},
                                          QStringLiteral("New Chemical Name"), FormFont(8.25));
-    txtNewNm = MakeControl<QLineEdit>(Frame4, "txtNewNm", {2640, 1080, 2895, 375}, FormFont(9.75));
+    txtNewNm = MakeControl<NameEntry>(Frame4, "txtNewNm", {2640, 1080, 2895, 375}, FormFont(9.75));
     Frame4->hide();
     Frame2 = MakeControl<QGroupBox>(this, "Frame2", {600, 2400, 6375, 1095});
     Label5 = CentredLabel(Frame2, "Label5", {240, 360, 5895, 495});

@@ -15,6 +15,7 @@
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/name_entry.h"
 #include "platform/record_name_box.h"
 #include "platform/title_strip.h"
 
@@ -24,7 +25,7 @@ frmNewEP::frmNewEP() : EnvEntryForm(Kind::Dialog)
     lblTitle->setText(QStringLiteral("New Environmental Properties"));
     lblNameCaption = MakeControl<QLabel>(this, "lblNameCaption", {240, 480, 1680, 315},
                                          QStringLiteral("Environment Name"));
-    txtNewEnv = MakeControl<QLineEdit>(this, "txtNewEnv", {1920, 440, 4680, 315});
+    txtNewEnv = MakeControl<NameEntry>(this, "txtNewEnv", {1920, 440, 4680, 315});
     cmdEP_OK = MakeButton(this, "cmdEP_OK", QStringLiteral("O&K"), {5280, 6300, 1200, 375}, FormFont(8.25, true));
     cmdEP_Canc = MakeButton(this, "cmdEP_Canc", QStringLiteral("&Cancel"), {6600, 6300, 1200, 375},
                             FormFont(8.25, true));

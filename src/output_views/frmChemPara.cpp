@@ -10,6 +10,7 @@
 #include "output_views/display_text.h"
 #include "output_views/flex_grid.h"
 #include "output_views/tab_pages.h"
+#include "platform/fitted_label.h"
 #include "platform/form_font.h"
 #include "platform/hourglass.h"
 #include "platform/title_strip.h"
@@ -92,7 +93,8 @@ frmChemPara::frmChemPara()
                                    FormFont(9.75, true));
     MakeTitleStrip(lblTitle);
     fmChemName = MakeControl<QGroupBox>(this, "fmChemName", {75, 285, 3615, 500});
-    lblChemName = MakeControl<QLabel>(fmChemName, "lblChemName", {135, 165, 3375, 255}, FormFont(9.75, true));
+    // A name wider than the frame shows its start and "…", the whole as tip.
+    lblChemName = MakeControl<FittedLabel>(fmChemName, "lblChemName", {135, 165, 3375, 255}, FormFont(9.75, true));
     lblChemName->setAlignment(Qt::AlignCenter);
     lblChemName->setTextFormat(Qt::PlainText);
 

@@ -45,10 +45,24 @@ QStringList WrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qrea
     return lines;
 }
 
+void BlankWrapLabel::SetParts(const QString& first, const QString& second)
+{
+    parted_ = first + QStringLiteral("  ") + second;
+    secondPart_ = first.size() + 2;
+    setText(parted_);
+}
+
+FittedLines BlankWrapLabel::Lines(const QFontMetricsF& metrics, qreal width) const
+{
+    return FitTwoParts(text(), text() == parted_ ? secondPart_ : -1, metrics, width, maxLines_);
+}
+
 void BlankWrapLabel::paintEvent(QPaintEvent*)
 {
     const QRect room = contentsRect();
-    const QStringList lines = WrapAtBlanks(text(), QFontMetricsF(font()), room.width());
+    const FittedLines fitted = Lines(QFontMetricsF(font()), room.width());
+    const QStringList& lines = fitted.lines;
+    setToolTip(fitted.shortened ? text() : QString());
     // Says where it broke the text, for whoever checks what a window shows.
     setProperty("shownLines", lines);
     QPainter painter(this);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "platform/fit_lines.h"
+
 class QFontMetricsF;
 
 // The lines of text no wider than width, broken at blanks (the blanks at a
@@ -13,12 +15,29 @@ class QFontMetricsF;
 // paragraph stay. A word wider than width stands alone on its line.
 QStringList WrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width);
 
-// A label that wraps its text at its width, breaking only at blanks. text()
-// is always the whole text.
+// A label that wraps its text at its width, breaking only at blanks. It may
+// be given fewer lines than a long text needs: the text is then shortened
+// with "…" (FitAtBlanks) and its whole text is the label's tip. text() is
+// always the whole text.
 class BlankWrapLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // At most maxLines lines; 0 (as made): as many as the text needs.
+    void SetMaxLines(int maxLines) { maxLines_ = maxLines; }
+    // The text "first  second", whose parts each start a line of their own
+    // when the whole does not fit its lines (FitTwoParts). A text set with
+    // setText is of one part.
+    void SetParts(const QString& first, const QString& second);
+
+    // The lines of the text in metrics within width.
+    FittedLines Lines(const QFontMetricsF& metrics, qreal width) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int maxLines_ = 0;
+    QString parted_;  // the text SetParts set
+    qsizetype secondPart_ = -1;
 };

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fit_lines.h"
 #include "platform/printed_text.h"
 
 class QPagedPaintDevice;
@@ -78,6 +79,9 @@ public:
     double ColumnX(int column) const;
     double LineHeight() const;
     double TextWidth(const QString& text) const;
+    // The lines text takes in the current font within widthTwips, broken at
+    // blanks, at most maxLines of them (as FitAtBlanks gives them).
+    FittedLines FitLines(const QString& text, double widthTwips, int maxLines) const;
 
     // Notes text that a picture page drew with the painter itself, so that
     // its place is known as well as the printer's own lines.

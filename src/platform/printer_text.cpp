@@ -76,6 +76,13 @@ double Printer::TextWidth(const QString& text) const
     return metrics.horizontalAdvance(text) / pixelsPerTwipX();
 }
 
+FittedLines Printer::FitLines(const QString& text, double widthTwips, int maxLines) const
+{
+    const QFontMetricsF metrics = device_ != nullptr ? QFontMetricsF(currentFont(), device_)
+                                                     : QFontMetricsF(currentFont());
+    return FitAtBlanks(text, metrics, widthTwips * pixelsPerTwipX(), maxLines);
+}
+
 void Printer::PrintText(const QString& text)
 {
     if (text.isEmpty() || !IsOpen()) {

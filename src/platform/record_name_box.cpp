@@ -1,52 +1,41 @@
 #include "platform/record_name_box.h"
 
-#include <QAbstractItemModel>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "platform/box_start.h"
+#include "platform/name_entry.h"
+#include "platform/name_list_popup.h"
 
 namespace {
 // The combo box reports a typed text that equals a list entry as activated
 // when editing finishes (Enter, or the focus leaving); the edit line says
-// whether that is what is happening.
-class NameEdit : public QLineEdit {
+// whether that is what is happening. A long name shows as in a name entry.
+class NameEdit : public NameEntry {
 public:
-    using QLineEdit::QLineEdit;
+    using NameEntry::NameEntry;
     bool finishingEdit() const { return finishing_; }
 
 protected:
     void focusOutEvent(QFocusEvent* event) override
     {
         finishing_ = true;
-        QLineEdit::focusOutEvent(event);
+        NameEntry::focusOutEvent(event);
         finishing_ = false;
     }
     void keyPressEvent(QKeyEvent* event) override
     {
         finishing_ = true;
-        QLineEdit::keyPressEvent(event);
+        NameEntry::keyPressEvent(event);
         finishing_ = false;
     }
 
 private:
     bool finishing_ = false;
 };
-
-// The open list is drawn in its own font, so it is measured in it: at least
-// as wide as its longest name with room for the scroll bar.
-void FitListToNames(QComboBox* box)
-{
-    QAbstractItemView* list = box->view();
-    const int names = list->sizeHintForColumn(0);
-    const int frame = 2 * list->frameWidth();
-    list->setMinimumWidth(names + frame + list->verticalScrollBar()->sizeHint().width());
-}
 }  // namespace
 
 void MakeRecordNameBox(QComboBox* box)
@@ -56,13 +45,7 @@ void MakeRecordNameBox(QComboBox* box)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // the typed text stays as typed
     KeepStartShown(box->lineEdit(), box);
-    box->view()->setTextElideMode(Qt::ElideNone);
-    QAbstractItemModel* names = box->model();
-    const auto fit = [box] { FitListToNames(box); };
-    QObject::connect(names, &QAbstractItemModel::rowsInserted, box, fit);
-    QObject::connect(names, &QAbstractItemModel::rowsRemoved, box, fit);
-    QObject::connect(names, &QAbstractItemModel::modelReset, box, fit);
-    QObject::connect(names, &QAbstractItemModel::dataChanged, box, fit);
+    FitNameListToScreen(box);
 }
 
 void OnNamePicked(QComboBox* box, QObject* context, std::function<void()> picked)

@@ -60,7 +60,7 @@ void DiagramCanvas::PaintBackground(QPainter& painter) const
 void DiagramCanvas::PaintTwips(QPainter& painter) const
 {
     PaintBackground(painter);
-    for (const QLabel* label : paperLabels_) {
+    for (const BlankWrapLabel* label : paperLabels_) {
         PaintTwipsLabel(painter, label);
     }
 }

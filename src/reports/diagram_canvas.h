@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class QLabel;
+class BlankWrapLabel;
 class QPainter;
 class QSvgRenderer;
 
@@ -32,7 +32,7 @@ public:
     // The dotted frame, in twips.
     void SetFrameBox(const QRect& twips) { frameBox_ = twips; update(); }
     // Labels painted on paper, in this order (they are children of the canvas).
-    void AddPaperLabel(QLabel* label) { paperLabels_.push_back(label); }
+    void AddPaperLabel(BlankWrapLabel* label) { paperLabels_.push_back(label); }
 
     // Paints the whole diagram on a painter whose unit is the twip.
     void PaintTwips(QPainter& painter) const;
@@ -46,5 +46,5 @@ private:
     std::unique_ptr<QSvgRenderer> picture_;
     QString picturePath_;
     QRect frameBox_;
-    std::vector<QLabel*> paperLabels_;
+    std::vector<BlankWrapLabel*> paperLabels_;
 };

@@ -14,7 +14,7 @@ void DiagramLabels::BuildDiagramLabels(DiagramCanvas* canvas, DiagramSheet sheet
     const bool paper = sheet == DiagramSheet::Paper;
     const QFont small = FormFont(8.25);
     auto make = [&](const char* name, TwipsBox box, Qt::Alignment alignment, const QFont& font) {
-        QLabel* label = MakeTwipsLabel(canvas, name, box, alignment, font);
+        BlankWrapLabel* label = MakeTwipsLabel(canvas, name, box, alignment, font);
         canvas->AddPaperLabel(label);
         return label;
     };
@@ -24,8 +24,10 @@ void DiagramLabels::BuildDiagramLabels(DiagramCanvas* canvas, DiagramSheet sheet
     Label19 = make("Label19", {120, 0, 1200, 360}, Qt::AlignLeft, FormFont(13.5, true));
     Label19->setText(QString::fromLatin1(ProductName));
     // The chemical-in-environment line is given two lines and the room to the
-    // right edge: the longest names wrap once and stay clear of the air box.
+    // right edge, above the air box and the emission: longer names are
+    // shortened, each on a line of its own.
     Label1 = make("Label1", {1800, 0, 7065, 465}, Qt::AlignHCenter, FormFont(9.75));
+    Label1->SetMaxLines(2);
     lblVersion = make("lblVersion", at({120, 360, 1695, 255}, {240, 360, 1455, 255}), Qt::AlignLeft,
                       FormFont(9.75, true));
     lblEmis[0] = make("lblEmis", {3240, 480, 750, 255}, Qt::AlignRight, small);
@@ -82,7 +84,7 @@ void DiagramLabels::BuildDiagramLabels(DiagramCanvas* canvas, DiagramSheet sheet
 
 void DiagramLabels::FillDiagramLabels(const DiagramTexts& t)
 {
-    Label1->setText(Text(t.Names));
+    Label1->SetParts(Text(t.NameParts[0]), Text(t.NameParts[1]));
     lblVersion->setText(QString::fromLatin1(VersionLine));
     for (std::size_t i = 0; i < lblEmis.size(); ++i) {
         lblEmis[i]->setText(Text(t.Emission[i]));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <array>
 
+#include "platform/blank_wrap.h"
 #include "reports/diagram_texts.h"
 
 class DiagramCanvas;
@@ -13,7 +14,7 @@ class DiagramCanvas;
 class DiagramLabels {
 public:
     QLabel* Label19;  // "Kesmo"
-    QLabel* Label1;   // chemical and environment
+    BlankWrapLabel* Label1;  // chemical and environment
     QLabel* lblVersion;
     std::array<QLabel*, 2> lblEmis;
     std::array<QLabel*, 5> lblMedium;

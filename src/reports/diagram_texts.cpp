@@ -45,7 +45,8 @@ std::string TotalsBlock(const ModelState& m, int s, DiagramSheet sheet)
 DiagramTexts MakeDiagramTexts(const ModelState& m, int s, DiagramSheet sheet)
 {
     DiagramTexts t;
-    t.Names = m.ChemName + "  in  " + m.EnvName;
+    t.NameParts = {m.ChemName, "in  " + m.EnvName};
+    t.Names = t.NameParts[0] + "  " + t.NameParts[1];
     if (s == EmitToAir) {
         t.Emission[0] = FormatNum(m.EmissionKg[s][Air]);
     } else {

@@ -25,10 +25,13 @@ namespace {
 // the sheet, so that all five compartment names fit under the bars.
 constexpr double ChartPixelsPerTwip = 1.0 / 12.0;
 // The chemical-in-environment line takes the width right of the version
-// line and as many lines as it needs; what stands below it moves down.
+// line and up to three lines (longer names are shortened, each on a line of
+// its own); what stands below it moves down.
 constexpr TwipsBox TitleBox{3480, 0, frmChartPrint::WidthTwips - 3480 - 120, 345};
 constexpr TwipsBox EmissionBox{4200, 300, 3495, 375};
 constexpr int PrintLinesTop = 720;
+constexpr int PrintLinesWidth = 9165;
+constexpr int PrintLinePitch = 240;
 constexpr TwipsBox DateBox{4800, 9480, 4335, 255};
 constexpr std::array<TwipsBox, 4> ChartBoxes{
     {{240, 1200, 4455, 4200}, {4920, 1200, 4500, 4200}, {240, 5160, 4500, 4200}, {5040, 5160, 4500, 4200}}};
@@ -42,11 +45,15 @@ frmChartPrint::frmChartPrint()
     Label19 = MakeTwipsLabel(this, "Label19", {240, 0, 1200, 360}, Qt::AlignLeft, FormFont(13.5, true));
     Label19->setText(QString::fromLatin1(ProductName));
     Label1 = MakeTwipsLabel(this, "Label1", TitleBox, Qt::AlignHCenter, FormFont(12, true));
+    Label1->SetMaxLines(3);
     lblVersion = MakeTwipsLabel(this, "lblVersion", {360, 300, 3015, 255}, Qt::AlignLeft, FormFont(9.75, true));
     lblCDT = MakeTwipsLabel(this, "lblCDT", EmissionBox, Qt::AlignHCenter, FormFont(12));
-    lblPrint[0] = MakeTwipsLabel(this, "lblPrint", {240, PrintLinesTop, 9165, 255}, Qt::AlignLeft, FormFont(9.75));
-    lblPrint[1] = MakeTwipsLabel(this, "lblPrint", {240, PrintLinesTop + 240, 9165, 255}, Qt::AlignLeft,
-                                 FormFont(9.75));
+    for (int i = 0; i < 2; ++i) {
+        lblPrint[std::size_t(i)] = MakeTwipsLabel(this, "lblPrint", {240, PrintLinesTop + PrintLinePitch * i,
+                                                                     PrintLinesWidth, 255},
+                                                  Qt::AlignLeft, FormFont(9.75));
+        lblPrint[std::size_t(i)]->SetMaxLines(2);
+    }
     for (std::size_t i = 0; i < ChartL3.size(); ++i) {
         ChartL3[i] = MakeControl<QChartView>(this, "ChartL3", ChartBoxes[i]);
     }
@@ -60,8 +67,14 @@ void frmChartPrint::FitHeader()
     const int emissionTop = std::max(EmissionBox.top, titleHeight);
     SetLabelTwipsBox(lblCDT, {EmissionBox.left, emissionTop, EmissionBox.width, EmissionBox.height});
     drop_ = std::max(0, emissionTop + EmissionBox.height - PrintLinesTop);
-    for (std::size_t i = 0; i < lblPrint.size(); ++i) {
-        SetLabelTwipsBox(lblPrint[i], {240, PrintLinesTop + 240 * int(i) + drop_, 9165, 255});
+    // The identifier and the comment lines each take the lines they need;
+    // what stands below them moves down.
+    int top = PrintLinesTop + drop_;
+    for (BlankWrapLabel* line : lblPrint) {
+        const int below = std::max(0, int(std::ceil(WrappedTwipsHeight(line, PrintLinesWidth))) - PrintLinePitch);
+        SetLabelTwipsBox(line, {240, top, PrintLinesWidth, 255 + below});
+        top += PrintLinePitch + below;
+        drop_ += below;
     }
     SetLabelTwipsBox(lblDate, {DateBox.left, DateBox.top + drop_, DateBox.width, DateBox.height});
 }
@@ -94,7 +107,7 @@ void frmChartPrint::FillCharts(int scenario)
 
 void frmChartPrint::PaintTwips(QPainter& painter)
 {
-    for (const QLabel* label : {Label19, Label1, lblVersion, lblCDT, lblPrint[0], lblPrint[1], lblDate}) {
+    for (const BlankWrapLabel* label : {Label19, Label1, lblVersion, lblCDT, lblPrint[0], lblPrint[1], lblDate}) {
         PaintTwipsLabel(painter, label);
     }
     for (std::size_t i = 0; i < ChartL3.size(); ++i) {

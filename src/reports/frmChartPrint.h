@@ -7,7 +7,7 @@
 #include "platform/form.h"
 
 class QChartView;
-class QLabel;
+class BlankWrapLabel;
 class QPainter;
 
 class frmChartPrint : public KForm {
@@ -24,13 +24,13 @@ public:
     // The page as it stands, on a painter whose unit is the twip.
     void PaintTwips(QPainter& painter);
 
-    QLabel* Label19;
-    QLabel* Label1;
-    QLabel* lblVersion;
-    QLabel* lblCDT;
-    std::array<QLabel*, 2> lblPrint;
+    BlankWrapLabel* Label19;
+    BlankWrapLabel* Label1;
+    BlankWrapLabel* lblVersion;
+    BlankWrapLabel* lblCDT;
+    std::array<BlankWrapLabel*, 2> lblPrint;
     std::array<QChartView*, 4> ChartL3;  // fugacity, concentration, amount, percent
-    QLabel* lblDate;
+    BlankWrapLabel* lblDate;
 
 private:
     void FillHeader(bool withDate);

@@ -1,6 +1,8 @@
 #include "reports/frmDiagramPrint.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "model/model.h"
 #include "platform/colours.h"
@@ -15,9 +17,10 @@
 #include "reports/twips_label.h"
 
 namespace {
-// Under the drawing: the identifier and comment lines.
+// Under the drawing: the identifier and comment lines, two lines each at most.
 constexpr int FooterTop = DiagramCanvas::HeightTwips + 60;
-constexpr int PageHeightTwips = FooterTop + 2 * 255;
+constexpr int FooterWidth = 8745;
+constexpr int FooterLine = 255;
 }  // namespace
 
 frmDiagramPrint::frmDiagramPrint()
@@ -29,7 +32,7 @@ frmDiagramPrint::frmDiagramPrint()
     canvas = new DiagramCanvas(this);
     BuildDiagramLabels(canvas, DiagramSheet::Paper);
     auto make = [this](const char* name, TwipsBox box, const QFont& font) {
-        QLabel* label = MakeTwipsLabel(canvas, name, box, Qt::AlignLeft, font);
+        BlankWrapLabel* label = MakeTwipsLabel(canvas, name, box, Qt::AlignLeft, font);
         canvas->AddPaperLabel(label);
         return label;
     };
@@ -37,8 +40,11 @@ frmDiagramPrint::frmDiagramPrint()
     // The identifier and comment lines stand under the drawing, across the
     // page: beside it they were crossed by the vegetation's reaction loss and
     // a long identifier ran into the comment.
-    lblPrint[0] = make("lblPrint", {120, FooterTop, 8745, 255}, FormFont(8.25));
-    lblPrint[1] = make("lblPrint", {120, FooterTop + 255, 8745, 255}, FormFont(8.25));
+    for (int i = 0; i < 2; ++i) {
+        lblPrint[std::size_t(i)] = make("lblPrint", {120, FooterTop + FooterLine * i, FooterWidth, FooterLine},
+                                        FormFont(8.25));
+        lblPrint[std::size_t(i)]->SetMaxLines(2);
+    }
     lblDate = make("lblDate", {5160, 6000, 3495, 255}, FormFont(8.25));
 }
 
@@ -46,6 +52,14 @@ void frmDiagramPrint::FillHeader(bool withDate)
 {
     FillPrintHeader({lblVersion, Label1, lblPrint[0], lblPrint[1], lblDate}, "Additional Information", withDate);
     setWindowIcon(LoadIcon("\\Images\\Kesmo.ico"));
+    // Each footer line takes the lines it needs, the comment under the identifier.
+    int top = FooterTop;
+    for (BlankWrapLabel* line : lblPrint) {
+        const int height = std::max(FooterLine, int(std::ceil(WrappedTwipsHeight(line, FooterWidth))));
+        SetLabelTwipsBox(line, {120, top, FooterWidth, height});
+        top += height;
+    }
+    pageHeight_ = top;
 }
 
 bool frmDiagramPrint::PrintPages(bool withDate)
@@ -63,7 +77,7 @@ bool frmDiagramPrint::PrintPages(bool withDate)
         lblEmis[1]->setHidden(s != EmitToWater);
         FillDiagramLabels(MakeDiagramTexts(Model(), s, DiagramSheet::Paper));
 
-        PrintPicturePage(printer, s == EmitToAir, {DiagramCanvas::WidthTwips, PageHeightTwips},
+        PrintPicturePage(printer, s == EmitToAir, {DiagramCanvas::WidthTwips, double(pageHeight_)},
                          [this](QPainter& painter) { canvas->PaintTwips(painter); });
     });
     return true;

@@ -8,7 +8,7 @@
 #include "reports/diagram_labels.h"
 
 class DiagramCanvas;
-class QLabel;
+class BlankWrapLabel;
 
 class frmDiagramPrint : public KForm, public DiagramLabels {
     Q_OBJECT
@@ -20,10 +20,12 @@ public:
     bool PrintPages(bool withDate);
 
     DiagramCanvas* canvas;
-    QLabel* lblCDT;
-    std::array<QLabel*, 2> lblPrint;
-    QLabel* lblDate;
+    BlankWrapLabel* lblCDT;
+    std::array<BlankWrapLabel*, 2> lblPrint;
+    BlankWrapLabel* lblDate;
 
 private:
     void FillHeader(bool withDate);
+
+    int pageHeight_ = 0;  // twips: the drawing and the footer lines under it
 };

@@ -16,6 +16,7 @@
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/name_entry.h"
 #include "platform/print_job.h"
 #include "platform/title_strip.h"
 #include "reports/print_pictures.h"
@@ -55,11 +56,11 @@ frmPrint::frmPrint()
     }
 
     Frame3 = MakeControl<QGroupBox>(this, "Frame3", {600, 1320, 5655, 855}, QStringLiteral("Simulation ID"), boldFont);
-    Text2 = MakeControl<QLineEdit>(Frame3, "Text2", {360, 360, 5055, 285}, plainFont);
+    Text2 = MakeControl<NameEntry>(Frame3, "Text2", {360, 360, 5055, 285}, plainFont);
 
     Frame1 = MakeControl<QGroupBox>(this, "Frame1", {600, 2400, 5655, 975},
                                     QStringLiteral("Additional Description/Comments (Optional)"), boldFont);
-    Text1 = MakeControl<QLineEdit>(Frame1, "Text1", {360, 360, 5055, 285}, plainFont);
+    Text1 = MakeControl<NameEntry>(Frame1, "Text1", {360, 360, 5055, 285}, plainFont);
 
     Frame4 = MakeControl<QGroupBox>(this, "Frame4", {600, 3600, 5655, 1215}, QStringLiteral("Date"), boldFont);
     chkDate = MakeControl<QCheckBox>(Frame4, "chkDate", {360, 360, 4935, 255}, QStringLiteral("Print  Date and Time "),

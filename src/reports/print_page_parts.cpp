@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "model/model.h"
+#include "platform/blank_wrap.h"
 #include "platform/printer.h"
 #include "product_texts.h"
 
@@ -22,7 +23,8 @@ void FillPrintHeader(const PrintHeaderLabels& labels, const std::string& comment
 {
     const ModelState& m = Model();
     labels.version->setText(QString::fromLatin1(VersionLine));
-    labels.chemicalInEnvironment->setText(QString::fromStdString(m.ChemName + "  in  " + m.EnvName));
+    labels.chemicalInEnvironment->SetParts(QString::fromStdString(m.ChemName),
+                                           QString::fromStdString("in  " + m.EnvName));
     labels.simulation->setText(QString::fromStdString("Simulation Identifier:  " + m.SimID));
     labels.comment->setText(m.SimComment.empty() ? QString()
                                                  : QString::fromStdString(commentCaption + ":  " + m.SimComment));

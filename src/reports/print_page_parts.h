@@ -9,6 +9,7 @@
 
 #include "platform/printer.h"
 
+class BlankWrapLabel;
 class QLabel;
 
 // "Date: <date>,  Time: <time>", now, in the system's short forms.
@@ -18,9 +19,9 @@ QString PrintedDateLine();
 // of the comment line.
 struct PrintHeaderLabels {
     QLabel* version;
-    QLabel* chemicalInEnvironment;
-    QLabel* simulation;
-    QLabel* comment;
+    BlankWrapLabel* chemicalInEnvironment;
+    BlankWrapLabel* simulation;
+    BlankWrapLabel* comment;
     QLabel* date;
 };
 void FillPrintHeader(const PrintHeaderLabels& labels, const std::string& commentCaption, bool withDate);

@@ -32,13 +32,13 @@ void frmPrint::PrintReportHeading()
     Italic(false);
     Empty();
 
+    // A long identifier, comment or name is wrapped, and shortened beyond
+    // its second line: page 1 keeps room for the chemical's section.
     Label(QStringLiteral("Simulation ID:  "));
-    ItalicItem(Str(Model().SimID));
-    End();
+    ItalicLines(Str(Model().SimID));
     if (!Model().SimComment.empty()) {
         Label(QStringLiteral("Addition Description/Comments:  "));
-        ItalicItem(Str(Model().SimComment));
-        End();
+        ItalicLines(Str(Model().SimComment));
     }
     if (chkDate->isChecked()) {
         const QLocale locale = QLocale::system();
@@ -50,11 +50,11 @@ void frmPrint::PrintReportHeading()
 
     Size(TitlePoints);
     Label(QStringLiteral("CHEMICAL NAME:"));
-    ItalicAt(40, Str(Model().ChemName));
-    End();
+    At(40);
+    ItalicLines(Str(Model().ChemName));
     Label(QStringLiteral("ENVIRONMENT NAME:"));
-    ItalicAt(40, Str(Model().EnvName));
-    End();
+    At(40);
+    ItalicLines(Str(Model().EnvName));
     Empty();
 }
 

@@ -53,6 +53,22 @@ void ItalicAt(int column, const QString& text)
     ItalicItem(text);
 }
 
+void ItalicLines(const QString& text)
+{
+    Printer& printer = ThePrinter();
+    const double x = printer.CurrentX();
+    const double right = printer.PageSizeTwips().width() - LeftMargin;
+    Italic(true);
+    const QStringList lines = printer.FitLines(text, right - x, 2).lines;
+    Italic(false);
+    for (const QString& line : lines) {
+        printer.SetCurrentX(x);
+        ItalicItem(line);
+        End();
+    }
+    if (lines.isEmpty()) End();
+}
+
 void Label(const QString& text)
 {
     Margin();

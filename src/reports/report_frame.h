@@ -48,6 +48,10 @@ void ItalicItem(const QString& text);
 // Moves to character column n, then prints the text (if any).
 void At(int column, const QString& text = {});
 void ItalicAt(int column, const QString& text);
+// Text in italics from where the line stands to the right margin (as wide as
+// the left one), broken at blanks onto at most two lines that start where it
+// started; a text that needs more is shortened with "…". Ends the line.
+void ItalicLines(const QString& text);
 // A line starting at the margin with a label; the line goes on.
 void Label(const QString& text);
 void End();

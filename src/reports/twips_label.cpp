@@ -3,17 +3,15 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "platform/blank_wrap.h"
-#include "platform/twips.h"
-
 #include "platform/printer.h"
+#include "platform/twips.h"
 
 namespace {
 constexpr const char* TwipsBoxProperty = "twipsBox";
 constexpr double TwipsPerPoint = 20.0;
 }  // namespace
 
-QLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alignment alignment,
+BlankWrapLabel* MakeTwipsLabel(QWidget* parent, const char* name, TwipsBox box, Qt::Alignment alignment,
                        const QFont& font)
 {
     auto* label = MakeControl<BlankWrapLabel>(parent, name, box, font);
@@ -44,13 +42,13 @@ QFont TwipsFont(const QLabel* label)
 }
 
 // The label's lines on paper, broken at blanks as on screen.
-QStringList TwipsLines(const QLabel* label, double widthTwips)
+QStringList TwipsLines(const BlankWrapLabel* label, double widthTwips)
 {
-    return WrapAtBlanks(label->text(), QFontMetricsF(TwipsFont(label)), widthTwips);
+    return label->Lines(QFontMetricsF(TwipsFont(label)), widthTwips).lines;
 }
 }  // namespace
 
-double WrappedTwipsHeight(const QLabel* label, double widthTwips)
+double WrappedTwipsHeight(const BlankWrapLabel* label, double widthTwips)
 {
     const int flags = int(label->alignment());
     return QFontMetricsF(TwipsFont(label))
@@ -58,7 +56,7 @@ double WrappedTwipsHeight(const QLabel* label, double widthTwips)
         .height();
 }
 
-void PaintTwipsLabel(QPainter& painter, const QLabel* label)
+void PaintTwipsLabel(QPainter& painter, const BlankWrapLabel* label)
 {
     if (label->isHidden() || label->text().isEmpty()) {
         return;

@@ -10,6 +10,7 @@
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
 #include "platform/hourglass.h"
+#include "platform/name_entry.h"
 #include "platform/title_strip.h"
 #include "platform/twips.h"
 #include "workflow/workflow_events.h"
@@ -30,12 +31,12 @@ frmUseID::frmUseID()
     lblUserName = MakeControl<QLabel>(this, "lblUserName", {600, 380, 3855, 420});
     lblUserName->setAlignment(Qt::AlignCenter);
 
-    txtUserName = MakeControl<QLineEdit>(this, "txtUserName", {360, 960, 4335, 285});
+    txtUserName = MakeControl<NameEntry>(this, "txtUserName", {360, 960, 4335, 285});
 
     Label1 = MakeControl<QLabel>(this, "Label1", {480, 1395, 4095, 330});
     Label1->setAlignment(Qt::AlignCenter);
 
-    Text1 = MakeControl<QLineEdit>(this, "Text1", {360, 1800, 4335, 285});
+    Text1 = MakeControl<NameEntry>(this, "Text1", {360, 1800, 4335, 285});
 
     cmdUseOK = MakeButton(this, "cmdUseOK", QStringLiteral("O&K"), {2640, 2280, 975, 375}, FormFont(8.25, true));
     cmdUseOK->setDefault(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/blank_wrap.h"
+#include "platform/fit_lines.h"
 #include "platform/form_font.h"
 
 namespace {
@@ -28,6 +29,69 @@ TEST(WrapAtBlanks, BreaksOnlyAtBlanksAndKeepsLineFeedsAndLeadingBlanks)
         EXPECT_EQ(WrapAtBlanks(QString::fromUtf8(c.text), metrics, c.width).join(QLatin1Char('|')).toStdString(),
                   c.lines.join(QLatin1Char('|')).toStdString());
     }
+}
+
+// Text given fewer lines than it needs, or a word wider than its line: the
+// lines it is given, the last a start of what is left and "…" within the
+// width, so that nothing is cut unseen.
+TEST(FitAtBlanks, ShortensWhatItsLinesCannotHoldWithAnEllipsis)
+{
+    const QFontMetricsF metrics(FormFont(8.25));
+    const QString ellipsis(QChar(0x2026));
+    auto upTo = [&](const char* start) { return metrics.horizontalAdvance(QString::fromUtf8(start)); };
+    const struct {
+        const char* text;
+        qreal width;
+        int maxLines;
+        QStringList whole;  // the lines shown whole
+        const char* rest;   // what the shortened last line starts; null: nothing shortened
+    } cases[] = {
+        {"alpha beta gamma", upTo("alpha beta"), 2, {"alpha beta", "gamma"}, nullptr},
+        {"alpha beta gamma", upTo("alpha beta"), 0, {"alpha beta", "gamma"}, nullptr},
+        {"alpha beta gamma delta epsilon", upTo("alpha beta"), 2, {"alpha beta"}, "gamma delta epsilon"},
+        {"alpha beta gamma delta epsilon", upTo("alpha beta"), 1, {}, "alpha beta gamma delta epsilon"},
+        // A word wider than its line cannot be wrapped: it and what follows.
+        {"alpha HEXABROMODIBENZODIOXIN gamma", upTo("alpha beta"), 0, {"alpha"}, "HEXABROMODIBENZODIOXIN gamma"},
+        {"HEXABROMODIBENZODIOXIN", upTo("alpha beta"), 3, {}, "HEXABROMODIBENZODIOXIN"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const FittedLines fitted = FitAtBlanks(text, metrics, c.width, c.maxLines);
+        EXPECT_EQ(fitted.shortened, c.rest != nullptr) << c.text;
+        const QStringList whole = fitted.lines.mid(0, c.whole.size());
+        EXPECT_EQ(whole.join(QLatin1Char('|')).toStdString(), c.whole.join(QLatin1Char('|')).toStdString()) << c.text;
+        if (c.rest == nullptr) {
+            EXPECT_EQ(fitted.lines.size(), c.whole.size()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(fitted.lines.size(), c.whole.size() + 1) << c.text;
+        const QString last = fitted.lines.back();
+        EXPECT_TRUE(last.endsWith(ellipsis) && QString::fromUtf8(c.rest).startsWith(last.chopped(1)) &&
+                    last.size() > 1)
+            << c.text << ": " << last.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(last), c.width) << c.text;
+    }
+}
+
+// A chemical in its environment: whole when it fits its lines, else each
+// part on a line of its own, so the environment is never pushed out of sight.
+TEST(FitTwoParts, GivesEachPartALineOfItsOwnWhenTheWholeDoesNotFit)
+{
+    const QFontMetricsF metrics(FormFont(8.25));
+    const QString ellipsis(QChar(0x2026));
+    const QString chemical = QStringLiteral("Hexabromo dibenzo test compound of type one");
+    const QString fits = QStringLiteral("Benzene  in  Region");
+    EXPECT_EQ(FitTwoParts(fits, 9, metrics, metrics.horizontalAdvance(fits), 2).lines, QStringList{fits});
+
+    const QString environment = QStringLiteral("in  Region");
+    const QString text = chemical + QStringLiteral("  ") + environment;
+    const qreal width = metrics.horizontalAdvance(QStringLiteral("Hexabromo dibenzo"));
+    const FittedLines fitted = FitTwoParts(text, chemical.size() + 2, metrics, width, 2);
+    ASSERT_EQ(fitted.lines.size(), 2);
+    EXPECT_TRUE(fitted.shortened);
+    EXPECT_TRUE(fitted.lines[0].endsWith(ellipsis) && chemical.startsWith(fitted.lines[0].chopped(1)))
+        << fitted.lines[0].toStdString();
+    EXPECT_EQ(fitted.lines[1].toStdString(), environment.toStdString());
 }
 
 }  // namespace

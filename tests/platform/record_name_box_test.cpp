@@ -1,9 +1,13 @@
-// A record window's name box shows every name whole: its open list is as wide
-// as the longest name, and a long name put into the box shows its start.
+// A record window's name box shows every name whole or as its start and "…":
+// its open list is as wide as the longest name as far as the screen allows,
+// and a long name put into the box shows its start.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHelpEvent>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
@@ -42,6 +46,38 @@ TEST_F(RecordNameBox, TheOpenListShowsTheLongestNameWhole)
         const QModelIndex item = list->model()->index(row, 0);
         EXPECT_LE(list->sizeHintForIndex(item).width(), list->viewport()->width())
             << box->itemText(row).toStdString();
+    }
+    box->hidePopup();
+}
+
+// A name wider than the screen, as a user may type it: the open list stays
+// on the screen, shows the name's start and "…", and its whole text as tip.
+TEST_F(RecordNameBox, ANameWiderThanTheScreenIsShortenedInTheOpenList)
+{
+    QString longest;
+    while (longest.size() < 250) longest += QStringLiteral("Hexabromo-dibenzo test compound of type 1 ");
+    longest.truncate(250);
+    box->addItems({QStringLiteral("Benzene"), longest});
+    const QRect screen = box->screen()->availableGeometry();
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(longest), screen.width())
+        << "the name must be wider than the screen";
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    EXPECT_TRUE(screen.contains(list->window()->frameGeometry())) << "the list runs off the screen";
+    // The entry is drawn within the list, shortened.
+    EXPECT_LE(list->visualRect(list->model()->index(1, 0)).width(), list->viewport()->width());
+    EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+
+    // The tip of each entry: the whole name where it is shortened, none where it shows whole.
+    for (int row = 0; row < box->count(); ++row) {
+        const QRect entry = list->visualRect(list->model()->index(row, 0));
+        QHelpEvent ask(QEvent::ToolTip, entry.center(), list->viewport()->mapToGlobal(entry.center()));
+        QApplication::sendEvent(list->viewport(), &ask);
+        EXPECT_EQ((QToolTip::isVisible() ? QToolTip::text() : QString()).toStdString(),
+                  (row == 1 ? longest : QString()).toStdString())
+            << row;
+        QToolTip::hideText();
     }
     box->hidePopup();
 }

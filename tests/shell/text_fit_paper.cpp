@@ -13,17 +13,34 @@ std::vector<QLineF> PictureLines(const char* tail)
     QFile file(ProgramPath(tail));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tail;
     const QString svg = QString::fromUtf8(file.readAll());
+    // A broad stroke (an emission arrow) and the head drawn with it stand out:
+    // a text closer to them than this reads as touching them.
+    constexpr double Clearance = 30;
     std::vector<QLineF> lines;
-    static const QRegularExpression shape(QStringLiteral(R"re(<(polyline|polygon) points="([^"]*)")re"));
-    for (auto it = shape.globalMatch(svg); it.hasNext();) {
-        const auto match = it.next();
-        std::vector<QPointF> points;
-        for (const QString& pair : match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QStringList xy = pair.split(QLatin1Char(','));
-            points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+    static const QRegularExpression shape(
+        QStringLiteral(R"re(<(polyline|polygon) points="([^"]*)"(?:[^>]*?stroke-width="([0-9.]+)")?[^>]*>)re"));
+    for (const QString& element : svg.split(QLatin1Char('\n'))) {
+        bool broad = false;
+        for (auto it = shape.globalMatch(element); it.hasNext();) {
+            const auto match = it.next();
+            std::vector<QPointF> points;
+            for (const QString& pair : match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QStringList xy = pair.split(QLatin1Char(','));
+                points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+            }
+            if (match.captured(1) == QLatin1String("polygon")) points.push_back(points.front());
+            // The checks allow a thin stroke (up to 20 twips) on their own; a
+            // broad one is measured by its edges, and kept clear of.
+            const double width = match.captured(3).toDouble();
+            broad = broad || width > 20;
+            const double half = broad ? width / 2 + Clearance : 0;
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const QLineF path(points[i - 1], points[i]);
+                const QPointF across = path.normalVector().unitVector().translated(-path.p1()).p2() * half;
+                lines.push_back(path.translated(across));
+                if (half > 0) lines.push_back(path.translated(-across));
+            }
         }
-        if (match.captured(1) == QLatin1String("polygon")) points.push_back(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i) lines.emplace_back(points[i - 1], points[i]);
     }
     return lines;
 }
@@ -88,6 +105,38 @@ void CheckPaper(const std::string& where, const std::vector<PrintedText>& printe
                     break;
                 }
             }
+        }
+    }
+}
+
+QList<int> PrintedPages(const std::vector<PrintedText>& printed)
+{
+    QList<int> pages;
+    for (const PrintedText& t : printed) {
+        if (!t.text.trimmed().isEmpty() && !pages.contains(t.page)) pages << t.page;
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+void ExpectShownOnPage(const std::string& where, const std::vector<PrintedText>& printed, int page,
+                       const QStringList& texts)
+{
+    // What the page shows, in the order it was printed.
+    QStringList shown;
+    for (const PrintedText& t : printed) {
+        if (t.page == page) shown << (t.lines.isEmpty() ? t.text : t.lines.join(QLatin1Char(' ')));
+    }
+    const QString onPage = shown.join(QLatin1Char(' '));
+    const QChar ellipsis(0x2026);
+    for (const QString& text : texts) {
+        if (onPage.contains(text)) continue;
+        // The longest start of the text that stands shortened.
+        qsizetype start = text.size() - 1;
+        while (start > 0 && !onPage.contains(text.left(start) + ellipsis)) --start;
+        if (start < 8) {
+            ADD_FAILURE() << where << ", page " << page << ": \"" << text.left(40).toStdString()
+                          << "\" is neither printed whole nor shortened with \"…\"";
         }
     }
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QLineF>
+#include <QList>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -15,3 +17,11 @@ std::vector<QLineF> PictureLines(const char* tail);
 // linesByPage: the drawing's lines under each page, first page first.
 void CheckPaper(const std::string& where, const std::vector<PrintedText>& printed, double pageWidth,
                 const std::vector<std::vector<QLineF>>& linesByPage = {});
+
+// The pages on which some text was printed, first to last.
+QList<int> PrintedPages(const std::vector<PrintedText>& printed);
+
+// Each of texts stands on the page, whole or as its start and "…" (a text
+// wrapped into lines is read with a blank at each break).
+void ExpectShownOnPage(const std::string& where, const std::vector<PrintedText>& printed, int page,
+                       const QStringList& texts);

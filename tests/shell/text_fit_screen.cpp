@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/command_button.h"
@@ -80,14 +81,18 @@ ScreenCheck& ScreenCheck::Over(std::vector<QLineF> lines)
     return *this;
 }
 
-void ScreenCheck::Look(QWidget& window)
+QStringList ScreenCheck::Look(QWidget& window)
 {
     window_ = &window;
     shown_.clear();
+    judged_.clear();
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window) || widget->window() != &window || InsideCompound(*widget, window) ||
             !Judged(*widget)) {
             continue;
+        }
+        if (!widget->objectName().isEmpty() && !judged_.contains(widget->objectName())) {
+            judged_ << widget->objectName();
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) Label(*label);
         else if (auto* push = qobject_cast<QPushButton*>(widget)) Button(*push);
@@ -102,6 +107,10 @@ void ScreenCheck::Look(QWidget& window)
         }
     }
     Apart();
+    for (const QString& name : only_) {
+        if (!judged_.contains(name)) Fail("no control named " + name.toStdString() + " is shown to be judged");
+    }
+    return judged_;
 }
 
 bool ScreenCheck::Judged(const QWidget& w) const { return only_.isEmpty() || only_.contains(w.objectName()); }
@@ -178,8 +187,17 @@ void ScreenCheck::Label(const QLabel& label)
         needed = metrics.boundingRect(room, int(Qt::AlignLeft | (label.alignment() & Qt::AlignVertical_Mask)), shown);
     }
     if (label.wordWrap()) {
-        const QString cut = WordCutByBreak(text, WrappedLines(label));
+        const QStringList lines = WrappedLines(label);
+        const QString cut = WordCutByBreak(text, lines);
         if (!cut.isEmpty()) Fail(Name(label, text) + " breaks a line inside \"" + cut.toStdString() + "\"");
+        // Lines shortened with "…" leave some of the text out.
+        const bool shortened = std::any_of(lines.begin(), lines.end(), [&text](const QString& line) {
+            return line.endsWith(Ellipsis) && !text.contains(line);
+        });
+        if (shortened && IsValue(text)) Fail(Name(label, text) + " is a value shortened with \"…\"");
+        if (shortened && label.toolTip() != text) {
+            Fail(Name(label, text) + " is shortened without its whole text as tip");
+        }
     }
     Text(label, text, needed, room);
     // A label that paints its background hides whatever lies under all of it.
@@ -272,27 +290,39 @@ void ScreenCheck::Grid(const QTableWidget& grid)
     Box(grid, grid.objectName().toStdString() + " (grid)", drawn);
 }
 
-void ScreenCheck::Edit(const QLineEdit& edit)
+// A number the program put in is read whole. Any other text is typed in, and
+// scrolls while the user types; else it shows whole, or its start and "…"
+// with the whole text as tip.
+void ScreenCheck::EntryText(const QLineEdit& edit, const std::string& name) const
 {
     const QString text = edit.text();
-    if (!text.isEmpty() && !ShowsWholeText(edit)) {
-        // A number the program put in is read whole; any other text from its start.
-        if (IsValue(text)) {
-            Fail(Name(edit, text) + " shows only part of its value");
-        } else if (!edit.hasFocus() && edit.cursorPosition() != 0) {
-            Fail(Name(edit, text) + " does not show the start of its text");
-        }
+    if (text.isEmpty() || ShowsWholeText(edit)) return;
+    if (IsValue(text)) {
+        Fail(name + " shows only part of its value");
+        return;
     }
-    Box(edit, Name(edit, text), edit.rect());
+    if (edit.hasFocus()) return;
+    const QVariant drawn = edit.property("shownText");
+    const QString shown = drawn.toString();
+    if (!drawn.isValid() || shown == text) {
+        Fail(name + " shows only part of its text, without \"…\"");
+    } else if (!shown.endsWith(Ellipsis) || !text.startsWith(shown.chopped(1))) {
+        Fail(name + " is shortened to \"" + shown.toStdString() + "\", not its start and \"…\"");
+    } else if (edit.fontMetrics().horizontalAdvance(shown) > edit.width()) {
+        Fail(name + " is shortened to \"" + shown.toStdString() + "\", still wider than the box");
+    }
+    if (edit.toolTip() != text) Fail(name + " is shortened without its whole text as tip");
+}
+
+void ScreenCheck::Edit(const QLineEdit& edit)
+{
+    EntryText(edit, Name(edit, edit.text()));
+    Box(edit, Name(edit, edit.text()), edit.rect());
 }
 
 void ScreenCheck::Combo(const QComboBox& combo)
 {
-    const QLineEdit* edit = combo.lineEdit();
-    if (edit != nullptr && !edit->text().isEmpty() && !ShowsWholeText(*edit) && !edit->hasFocus() &&
-        edit->cursorPosition() != 0) {
-        Fail(Name(combo, edit->text()) + " does not show the start of its text");
-    }
+    if (const QLineEdit* edit = combo.lineEdit()) EntryText(*edit, Name(combo, edit->text()));
     Box(combo, Name(combo, combo.currentText()), combo.rect());
 }
 
@@ -342,21 +372,40 @@ void ScreenCheck::Apart() const
     }
 }
 
-void ShowAndLook(QWidget& window, const std::string& where, const QStringList& only,
-                 const std::vector<QLineF>& drawing)
+QStringList ShowAndLook(QWidget& window, const std::string& where, const QStringList& only,
+                        const std::vector<QLineF>& drawing)
 {
     window.show();
     (void)window.grab();
-    ScreenCheck(where, only).Over(drawing).Look(window);
+    return ScreenCheck(where, only).Over(drawing).Look(window);
 }
 
-void EveryPage(QWidget& window, QTabWidget& tabs, const std::string& where)
+QStringList EveryPage(QWidget& window, QTabWidget& tabs, const std::string& where, const QStringList& mustJudge)
 {
+    QStringList pages;
     for (int page = 0; page < tabs.count(); ++page) {
         tabs.setCurrentIndex(page);
-        ShowAndLook(window, where + ", page \"" + tabs.tabText(page).toStdString() + "\"");
+        const std::string at = where + ", page \"" + tabs.tabText(page).toStdString() + "\"";
+        const QStringList judged = ShowAndLook(window, at);
+        ExpectJudged(at, judged, mustJudge);
+        // Judged on the page: a control the page holds.
+        const QWidget* shown = tabs.widget(page);
+        for (const QWidget* control : shown->findChildren<const QWidget*>()) {
+            if (judged.contains(control->objectName())) {
+                pages << tabs.tabText(page);
+                break;
+            }
+        }
     }
     tabs.setCurrentIndex(0);
+    return pages;
+}
+
+void ExpectJudged(const std::string& where, const QStringList& judged, const QStringList& expected)
+{
+    for (const QString& name : expected) {
+        if (!judged.contains(name)) ADD_FAILURE() << where << ": " << name.toStdString() << " was not judged";
+    }
 }
 
 QStringList WrappedLines(const QLabel& label)
@@ -384,10 +433,20 @@ QStringList WrappedLines(const QLabel& label)
 QString WordCutByBreak(const QString& text, const QStringList& lines)
 {
     qsizetype at = 0;
+    bool afterShortened = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (text.mid(at, line.size()) != line) return QStringLiteral("(the lines are not the text: \"%1\")").arg(line);
+        QString line = lines[i];
+        // A line shortened with "…" is the start of what is left of the text;
+        // the next line starts anywhere further on.
+        const bool shortened = line.endsWith(Ellipsis) && text.mid(at, line.size()) != line;
+        if (shortened) line.chop(1);
+        if (afterShortened) at = text.indexOf(line, at);
+        if (at < 0 || text.mid(at, line.size()) != line) {
+            return QStringLiteral("(the lines are not the text: \"%1\")").arg(lines[i]);
+        }
+        afterShortened = shortened;
         at += line.size();
+        if (shortened) continue;
         if (i + 1 == lines.size() || at >= text.size()) break;
         const QChar next = text[at];
         if (next != QLatin1Char('\n') && next != QLatin1Char(' ') && !line.endsWith(QLatin1Char(' '))) {

@@ -1,12 +1,15 @@
 // Every text a user must read is whole: each output window and each print
-// page, filled with long real names and numbers of every width the display
-// rule gives, shows every label, caption, grid cell and printed text inside
-// its box, clear of every other text and control and of the lines the
-// diagram draws, and breaks a line only at a blank.
+// page, filled with names and comments as long as a user can type them and
+// with numbers of every width the display rule gives, shows every label,
+// caption, grid cell and printed text inside its box (a name or comment
+// whole, or its start and "…"), clear of every other text and control and of
+// the lines the diagram draws, and breaks a line only at a blank.
 //
 // On screen each widget's text is measured with its own font against its
-// rectangle; on paper the printer's record of what it drew is read.
+// rectangle; on paper the printer's record of what it drew is read. Each
+// sweep also checks that it judged every window, page and control it names.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,7 @@
 #include "output_views/frmChemPara.h"
 #include "output_views/frmEnvParam.h"
 #include "output_views/frmResults.h"
+#include "platform/data_control.h"
 #include "platform/printer.h"
 #include "reports/frmCharts.h"
 #include "reports/diagram_pictures.h"
@@ -35,16 +39,58 @@
 #include "reports/print_pictures.h"
 #include "shell/frmMain.h"
 #include "support/model_gui_test.h"
+#include "support/shipped_database.h"
 #include "text_fit_paper.h"
 #include "text_fit_screen.h"
 
 namespace {
 
-// The longest shipped chemical name, a user-defined environment and a
-// 60-character name.
-const char* const LongChemical = "Decamethylcyclopentasiloxane (D5)";
-const char* const LongEnvironment = "User defined - ZRV environment with vegetation added";
-const char* const SixtyCharacters = "Regional screening run 2024 - sediment half-life times ten A";
+// A phrase said again until the text has length characters.
+std::string Repeated(const std::string& phrase, std::size_t length)
+{
+    std::string text;
+    while (text.size() < length) text += phrase;
+    return text.substr(0, length);
+}
+
+// The names, simulation ID and comment of one run.
+struct Texts {
+    const char* what;
+    std::string chemical;
+    std::string environment;
+    std::string id;
+    std::string comment;
+};
+
+// The longest shipped names; the lengths at which names and comments were
+// first seen cut; and texts as long as a user types them, with blanks and
+// without (a text without blanks cannot be wrapped).
+const std::vector<Texts>& AllTexts()
+{
+    static const std::vector<Texts> all{
+        {"the longest shipped names", "Decamethylcyclopentasiloxane (D5)",
+         "User defined - ZRV environment with vegetation added",
+         "Regional screening run 2024 - sediment half-life times ten A",
+         "Regional screening run 2024 - sediment half-life times ten A"},
+        {"a 73-character name and a 100-character comment",
+         "Persistent hexabromo-dibenzo test compound of type 1 as entered by a user",
+         "User defined - ZRV environment with vegetation added", "Screening run 7",
+         "Regional run with the sediment half-life times ten and the emission to water doubled for the comment"},
+        {"a 138-character name",
+         "Persistent hexabromo-dibenzo test compound of type 1, as entered by a user, with its trade name and its "
+         "CAS registry number 123-56-7 added",
+         "User defined - ZRV environment with vegetation added", "Screening run 8", "Second try"},
+        {"250 characters with blanks", Repeated("Hexabromo-dibenzo test compound of type 1 ", 250),
+         Repeated("User defined - ZRV environment with vegetation added ", 250),
+         Repeated("Regional screening run 2024 - WWW sediment half-life ", 250),
+         Repeated("Sediment half-life times ten, emission to water doubled; ", 250)},
+        {"250 characters without blanks", Repeated("HEXABROMODIBENZO-P-DIOXIN-", 250),
+         Repeated("USER-DEFINED-ZRV-ENVIRONMENT-", 250), Repeated("WWW-REGIONAL-SCREENING-RUN-", 250),
+         Repeated("SEDIMENT-HALF-LIFE-TIMES-TEN;", 250)},
+    };
+    return all;
+}
+const Texts& LongestWithBlanks() { return AllTexts()[3]; }
 
 // One value a cell can hold, and what it is called in a failure.
 struct Band {
@@ -65,8 +111,30 @@ const Band Bands[] = {
     {"88.9", 88.88},                  {"88889", 88888.8},          {"8.89E+15", 8.888888e15},
 };
 
-void FillModel(const Band& band)
+// A band filled with texts.
+struct Case {
+    const Band* band;
+    const Texts* texts;
+    std::string Where() const { return std::string(" with ") + band->name + " and " + texts->what; }
+};
+
+// Every band with the longest texts with blanks, and every set of texts with
+// the two real runs.
+std::vector<Case> Cases()
 {
+    std::vector<Case> cases;
+    for (const Band& band : Bands) cases.push_back({&band, &LongestWithBlanks()});
+    for (const Texts& texts : AllTexts()) {
+        if (&texts == &LongestWithBlanks()) continue;
+        cases.push_back({&Bands[0], &texts});
+        cases.push_back({&Bands[1], &texts});
+    }
+    return cases;
+}
+
+void FillModel(const Case& c)
+{
+    const Band& band = *c.band;
     ModelState& m = Model();
     m = ModelState{};
     m.DegreeSign = "\u00B0";
@@ -87,10 +155,26 @@ void FillModel(const Band& band)
         m.BulkDensity = densities;
         m.Area[Water] = 1e9;  // both emission scenarios
     }
-    m.ChemName = LongChemical;
-    m.EnvName = LongEnvironment;
-    m.SimID = SixtyCharacters;
-    m.SimComment = SixtyCharacters;
+    m.ChemName = c.texts->chemical;
+    m.EnvName = c.texts->environment;
+    m.SimID = c.texts->id;
+    m.SimComment = c.texts->comment;
+}
+
+QStringList NamesAndComment()
+{
+    const ModelState& m = Model();
+    return {QString::fromStdString(m.ChemName), QString::fromStdString(m.EnvName), QString::fromStdString(m.SimID),
+            QString::fromStdString(m.SimComment)};
+}
+
+std::string Joined(const QStringList& list) { return list.join(QLatin1Char('|')).toStdString(); }
+
+QList<int> FirstPages(int count)
+{
+    QList<int> pages;
+    for (int page = 1; page <= count; ++page) pages << page;
+    return pages;
 }
 
 class TextFit : public ModelGuiTest {
@@ -120,104 +204,189 @@ std::vector<QLineF> DrawingOnScreen(const char* tail)
     return lines;
 }
 
-
-// The names, long values and filled boxes of every window that shows them.
-TEST_F(TextFit, NamesAndFilledBoxesShowWholeOrFromTheirStart)
+// The names and comments on every window that shows them, with what stands
+// next to them.
+TEST_F(TextFit, NamesAndCommentsShowWholeOrShortened)
 {
-    for (const Band& band : Bands) {
-        const std::string with = std::string(" with ") + band.name;
-        FillModel(band);
+    for (const Case& c : Cases()) {
+        const std::string with = c.Where();
+        FillModel(c);
         for (int scenario : {EmitToAir, EmitToWater}) {
             if (scenario == EmitToWater && Model().Area[Water] == 0) continue;
             const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
             frmResults& results = Form<frmResults>();
             results.optLRT[std::size_t(scenario)]->setChecked(true);
-            ShowAndLook(results, "results" + s + with, {"lblChemName", "lblEnvName", "optLRT"});
+            ShowAndLook(results, "results" + s + with,
+                        {"fmChemName", "lblChemName", "fmChemType", "lblEnvName", "Frame2", "optLRT(0)", "optLRT(1)"});
             Unload<frmResults>();
             frmCharts& charts = Form<frmCharts>();
             charts.optLRTmedia[std::size_t(scenario)]->setChecked(true);
             ShowAndLook(charts, "charts" + s + with, {"lblchem", "lblenv", "Frame3", "Frame4"});
             Unload<frmCharts>();
+            frmDiagram& diagram = Form<frmDiagram>();
+            diagram.optCDT[std::size_t(scenario)]->setChecked(true);
+            ShowAndLook(diagram, "diagram" + s + with,
+                        {"Label19", "Label1", "lblVersion", "lblEmis", "frlrtmedia"},
+                        DrawingOnScreen(DiagramPicture(scenario)));
+            Unload<frmDiagram>();
         }
+        ShowAndLook(Form<frmChemPara>(), "chemical parameters" + with, {"lblTitle", "fmChemName", "lblChemName"});
+        Unload<frmChemPara>();
         ShowAndLook(Form<frmEnvParam>(), "environment parameters" + with, {"lblEnvName", "fmEnvName"});
         Unload<frmEnvParam>();
+        ShowAndLook(Form<frmPrint>(), "print dialog" + with,
+                    {"lblName0", "lblName1", "Frame3", "Text2", "Frame1", "Text1"});
+        Unload<frmPrint>();
     }
+}
 
-    // The confirmation dialogs, adding under a long new name.
+// The confirmation dialogs, adding under a long new name.
+TEST_F(TextFit, ConfirmationDialogsShowANewNameWholeOrShortened)
+{
     Form<frmMain>();  // its loading names the database
     Model().DbOpMode = "ADD_R";
-    Model().DbOpNewName = std::string(SixtyCharacters);
+    for (const Texts& texts : AllTexts()) {
+        const std::string with = std::string(" with ") + texts.what;
+        Model().DbOpNewName = texts.chemical;
+        ShowAndLook(Form<frmDatabaseOp>(), "chemical confirmation" + with, {"Label5", "Frame1"});
+        Unload<frmDatabaseOp>();
+        Model().DbOpNewName = texts.environment;
+        ShowAndLook(Form<frmDbOpEnv>(), "environment confirmation" + with, {"lblEnvName", "fmEnvName", "lblInfo"});
+        Unload<frmDbOpEnv>();
+    }
     // The name's frame has free width to its right: the chemical dialog's
     // name fits whole there; the environment dialog's frame stops short of the
     // note beside it, and the rest of the name is shortened.
+    const char* const sixty = "Regional screening run 2024 - sediment half-life times ten A";
+    Model().DbOpNewName = sixty;
     frmDatabaseOp& chemicalDialog = Form<frmDatabaseOp>();
-    ShowAndLook(chemicalDialog, "chemical confirmation", {"Label5", "Frame1"});
-    EXPECT_LE(chemicalDialog.Label5->fontMetrics().horizontalAdvance(SixtyCharacters),
+    chemicalDialog.show();
+    EXPECT_LE(chemicalDialog.Label5->fontMetrics().horizontalAdvance(sixty),
               chemicalDialog.Label5->contentsRect().width());
     EXPECT_LE(chemicalDialog.Frame1->geometry().right(), chemicalDialog.width() - 16);
     Unload<frmDatabaseOp>();
     frmDbOpEnv& environmentDialog = Form<frmDbOpEnv>();
-    ShowAndLook(environmentDialog, "environment confirmation", {"lblEnvName", "fmEnvName"});
+    environmentDialog.show();
     EXPECT_GT(environmentDialog.fmEnvName->width(), 296) << "laid out 4440 twips wide";
     EXPECT_LT(environmentDialog.fmEnvName->geometry().right(), environmentDialog.lblInfo->x());
     Unload<frmDbOpEnv>();
     Model().DbOpMode.clear();
     Model().DbOpNewName.clear();
+}
 
-    // A half-life box filled with a negligible value wider than the box.
-    frmChemProp& chemical = Form<frmChemProp>();
-    chemical.show();
-    // A stored negligible half-life read back as plain digits.
-    chemical.txtT1HL[1]->setText(QStringLiteral("100000000000000000000"));
-    EXPECT_TRUE(chemical.chkT1HL[1]->isChecked());
-    chemical.cmdCPOK->setFocus();
-    ScreenCheck("chemical window, negligible half-life", {"txtT1HL(1)"}).Look(chemical);
+// A stored negligible half-life is read back whole into its box, in the
+// layout of each type, and the box shows all of it.
+TEST_F(TextFit, LoadedNegligibleHalfLivesShowWhole)
+{
+    Form<frmMain>();
+    ASSERT_FALSE(UseCopyOfShippedDatabase(folder).isEmpty());
+    DataControl table;
+    table.SetDatabaseName(QString::fromStdString(Model().DatabasePath));
+    table.SetRecordSource(QStringLiteral("Chemicals"));
+    const std::pair<const char*, QVariant> type1[] = {{"ChemName", QStringLiteral("Type 1 without degradation")},
+                                                      {"Type", QStringLiteral("1")}, {"MW", 78.11},
+                                                      {"PropertyTemp", 25}, {"S", 1780}, {"VP", 12700},
+                                                      {"LogKow", 2.13}, {"MP", 5.5}, {"DelHs", 0},
+                                                      {"DelHv", 29.1}, {"AeAir", 0}, {"AeWater", 65.4},
+                                                      {"AeSoil", 65.4}, {"AeSed", 65.4}, {"AeVeg", 65.4}};
+    const std::pair<const char*, QVariant> type2[] = {
+        {"ChemName", QStringLiteral("Type 2 without degradation")}, {"Type", QStringLiteral("2")}, {"MW", 207.2},
+        {"PropertyTemp", 25}, {"Kaw", 1e-10}, {"Ksoil_wat", 1000}, {"Ksed_wat", 1000}, {"Kpart_wat", 1000},
+        {"BCF_Fish", 100}, {"Kaer_wat", 1000}, {"Kveg_wat", 10}};
+    const char* const halfLives[] = {"HLAir_h", "HLWater_h", "HLSoil_h", "HLSed_h", "HLVeg_h"};
+    for (const auto& record : {std::vector(std::begin(type1), std::end(type1)),
+                               std::vector(std::begin(type2), std::end(type2))}) {
+        ASSERT_TRUE(table.Refresh() && table.AddNew());
+        for (const auto& [field, value] : record) ASSERT_TRUE(table.SetField(QString::fromLatin1(field), value));
+        for (const char* field : halfLives) ASSERT_TRUE(table.SetField(QString::fromLatin1(field), 1e11));
+        ASSERT_TRUE(table.Update()) << table.LastError().toStdString();
+    }
+
+    frmChemProp& window = Form<frmChemProp>();
+    window.show();
+    for (const char* name : {"Type 1 without degradation", "Type 2 without degradation"}) {
+        const int index = window.cboChemName->findText(QString::fromLatin1(name));
+        ASSERT_GE(index, 0) << name;
+        window.cboChemName->setCurrentIndex(index);
+        emit window.cboChemName->activated(index);
+        const bool type1Layout = std::string(name).starts_with("Type 1");
+        QStringList boxes;
+        for (int row = 1; row <= 5; ++row) {
+            const QLineEdit* box = (type1Layout ? window.txtT1HL : window.txtT23HL)[std::size_t(row)];
+            // The text a load puts there: the stored value read back whole.
+            EXPECT_EQ(box->text().toStdString(), "100000000000") << name << ", row " << row;
+            boxes << box->objectName();
+        }
+        window.cmdCPOK->setFocus();
+        (void)window.grab();
+        ScreenCheck(std::string("chemical window, negligible half-lives of ") + name, boxes).Look(window);
+    }
     Unload<frmChemProp>();
 }
 
 // The whole sweep: every control of every page and every printed text.
 TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
 {
-    for (const Band& band : Bands) {
-        const std::string with = std::string(" with ") + band.name;
-        FillModel(band);
+    const std::string environmentPages = "Dimensions|Organic && Advection Parameters|Transport Velocities";
+    for (const Case& c : Cases()) {
+        const std::string with = c.Where();
+        FillModel(c);
+        const bool withWater = Model().Area[Water] != 0;
 
         for (int scenario : {EmitToAir, EmitToWater}) {
-            if (scenario == EmitToWater && Model().Area[Water] == 0) continue;
+            if (scenario == EmitToWater && !withWater) continue;
             const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
             frmResults& results = Form<frmResults>();
             results.optLRT[std::size_t(scenario)]->setChecked(true);
-            EveryPage(results, *results.SSTab1, "results" + s + with);
+            // A type-2 chemical's fugacity is an aquivalence.
+            EXPECT_EQ(Joined(EveryPage(results, *results.SSTab1, "results" + s + with, {"lblChemName", "lblEnvName"})),
+                      c.band->chemicalType == 2 ? "Summary|  Aquivalence |Phase Properties|Reaction|"
+                                                  "Intermedia Transport|Individual Process D Values"
+                                                : "Summary|   Fugacity   |Phase Properties|Reaction|"
+                                                  "Intermedia Transport|Individual Process D Values");
             Unload<frmResults>();
 
             frmDiagram& diagram = Form<frmDiagram>();
             diagram.optCDT[std::size_t(scenario)]->setChecked(true);
-            ShowAndLook(diagram, "diagram" + s + with, {}, DrawingOnScreen(DiagramPicture(scenario)));
+            ExpectJudged("diagram" + s + with,
+                         ShowAndLook(diagram, "diagram" + s + with, {}, DrawingOnScreen(DiagramPicture(scenario))),
+                         {"Label1", "lblEmis", "Label8", "cmdDiag_OK"});
             Unload<frmDiagram>();
 
             frmCharts& charts = Form<frmCharts>();
             charts.optLRTmedia[std::size_t(scenario)]->setChecked(true);
-            ShowAndLook(charts, "charts" + s + with);
+            ExpectJudged("charts" + s + with, ShowAndLook(charts, "charts" + s + with), {"lblchem", "lblenv"});
             Unload<frmCharts>();
         }
         frmChemPara& chemical = Form<frmChemPara>();
-        EveryPage(chemical, band.chemicalType == 1 ? *chemical.tabType1 : *chemical.tabType23,
-                  "chemical parameters" + with);
+        const bool type1 = c.band->chemicalType == 1;
+        EXPECT_EQ(Joined(EveryPage(chemical, type1 ? *chemical.tabType1 : *chemical.tabType23,
+                                   "chemical parameters" + with, {"lblChemName"})),
+                  type1 ? "Ch&emical Properties|Par&tition Coefficients|Half-lives"
+                        : "Ch&emical Properties|Half-lives");
         Unload<frmChemPara>();
         frmEnvParam& environment = Form<frmEnvParam>();
-        EveryPage(environment, *environment.SSTab1, "environment parameters" + with);
+        EXPECT_EQ(Joined(EveryPage(environment, *environment.SSTab1, "environment parameters" + with, {"lblEnvName"})),
+                  environmentPages);
         Unload<frmEnvParam>();
 
         const std::vector<std::vector<QLineF>> diagramLines{PictureLines("\\Images\\Kesmodiag-emissair.svg"),
                                                             PictureLines("\\Images\\Kesmodiag-emisswater.svg")};
         Form<frmPrint>().chkDate->setChecked(true);
-        ShowAndLook(Form<frmPrint>(), "print dialog" + with);
+        ExpectJudged("print dialog" + with, ShowAndLook(Form<frmPrint>(), "print dialog" + with),
+                     {"lblName0", "lblName1", "Text1", "Text2"});
         const auto report = Print([] { Form<frmPrint>().PrintSim(); });
         CheckPaper("report" + with, report, pageWidth);
+        EXPECT_EQ(PrintedPages(report), FirstPages(withWater ? 7 : 5)) << "report" << with;
+        ExpectShownOnPage("report" + with, report, 1, NamesAndComment());
         const auto diagrams = Print([] { PrintDiagramPages(true); });
         CheckPaper("diagram pages" + with, diagrams, pageWidth, diagramLines);
         const auto charts = Print([] { PrintChartPages(true); });
         CheckPaper("chart pages" + with, charts, pageWidth);
+        for (const auto& [what, printed] : {std::pair("diagram pages", &diagrams), std::pair("chart pages", &charts)}) {
+            EXPECT_EQ(PrintedPages(*printed), FirstPages(withWater ? 2 : 1)) << what << with;
+            for (int page : PrintedPages(*printed)) ExpectShownOnPage(what + with, *printed, page, NamesAndComment());
+        }
         Unload<frmPrint>();
     }
 }

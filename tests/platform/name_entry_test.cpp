@@ -1,0 +1,73 @@
+// An entry box for a name or comment longer than the box: typed in key by
+// key it scrolls as any box does; left, it shows the text's start and "…"
+// with the whole text as tip, and text() stays whole.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/form_font.h"
+#include "platform/form_kit.h"
+#include "platform/name_entry.h"
+#include "support/gui_test.h"
+
+namespace {
+
+class NameEntryBox : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        box = MakeControl<NameEntry>(&window, "txtName", {120, 120, 2775, 285}, FormFont(8.25));
+        next = MakeControl<QLineEdit>(&window, "txtNext", {120, 600, 2775, 285}, FormFont(8.25));
+        window.resize(400, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // What the box drew when last painted.
+    QString Shown()
+    {
+        (void)window.grab();
+        return box->property("shownText").toString();
+    }
+
+    QWidget window;
+    NameEntry* box = nullptr;
+    QLineEdit* next = nullptr;
+};
+
+TEST_F(NameEntryBox, ALongTextShowsItsStartAndEllipsisWhenLeft)
+{
+    QString name;
+    while (name.size() < 250) name += QStringLiteral("Hexabromo-dibenzo test compound of type 1 ");
+    name.truncate(250);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, name);
+    // Typing: the box scrolls with the cursor and draws what it holds.
+    EXPECT_EQ(Shown().toStdString(), name.toStdString());
+    EXPECT_TRUE(box->toolTip().isEmpty());
+
+    next->setFocus(Qt::TabFocusReason);
+    const QString shown = Shown();
+    EXPECT_EQ(box->text().toStdString(), name.toStdString());
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)) && shown.size() > 10)
+        << shown.toStdString();
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(shown), box->width());
+    EXPECT_EQ(box->toolTip().toStdString(), name.toStdString());
+
+    // Back in the box, the whole text is edited again.
+    box->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(Shown().toStdString(), name.toStdString());
+}
+
+TEST_F(NameEntryBox, AShortTextShowsWholeWithoutTip)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, QStringLiteral("Benzene"));
+    next->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Shown().toStdString(), "Benzene");
+    EXPECT_TRUE(box->toolTip().isEmpty());
+}
+
+}  // namespace
