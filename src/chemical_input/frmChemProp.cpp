@@ -395,12 +395,10 @@ bool frmChemProp::EntryKeyDown(QWidget* box, int keyCode)
 bool frmChemProp::eventFilter(QObject* watched, QEvent* event)
 {
     if (UserLeftBox(event)) {
-        for (int row = 1; row <= 5; ++row) {
-            if (watched == txtT1HL[row]) {
-                JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
-            } else if (watched == txtT23HL[row]) {
-                JudgeTypedHalfLife(row, txtT23HL, chkT23HL);
-            }
+        if (const int row = HalfLifeRow(watched, txtT1HL); row != 0) {
+            JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
+        } else if (const int row23 = HalfLifeRow(watched, txtT23HL); row23 != 0) {
+            JudgeTypedHalfLife(row23, txtT23HL, chkT23HL);
         }
     }
     if (event->type() == QEvent::KeyPress) {

@@ -34,6 +34,16 @@ void JudgeTypedHalfLife(QLineEdit* box, QCheckBox* negligible, std::string& kept
     }
 }
 
+int HalfLifeRow(const QObject* control, const std::array<QLineEdit*, 6>& halfLives)
+{
+    for (int row = 1; row <= 5; ++row) {
+        if (control == halfLives[row]) {
+            return row;
+        }
+    }
+    return 0;
+}
+
 bool UserLeftBox(const QEvent* event)
 {
     if (event->type() != QEvent::FocusOut) {

@@ -5,11 +5,13 @@
 // moved on, send ".5" into the next box.
 #pragma once
 
+#include <array>
 #include <string>
 
 class QCheckBox;
 class QEvent;
 class QLineEdit;
+class QObject;
 
 // True while the box holds text the user typed since the program last wrote it.
 bool HoldsTypedText(const QLineEdit* box);
@@ -23,6 +25,9 @@ bool TypedHalfLifeIsNegligible(const std::string& text);
 // Negligible box, whose reaction keeps the text and shows 1.00E+11; a box
 // already ticked keeps the text in `keptText` and shows 1.00E+11 itself.
 void JudgeTypedHalfLife(QLineEdit* box, QCheckBox* negligible, std::string& keptText);
+
+// The row (1 to 5) of `control` among a column's half-life boxes, or 0.
+int HalfLifeRow(const QObject* control, const std::array<QLineEdit*, 6>& halfLives);
 
 // A focus-out that is the user leaving the box, not the focus going to a
 // popup, another window or one of our message boxes.
