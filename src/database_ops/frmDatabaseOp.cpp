@@ -214,11 +214,7 @@ void frmDatabaseOp::Form_Load()
 void frmDatabaseOp::showEvent(QShowEvent* event)
 {
     KForm::showEvent(event);
-    if (!FormSettings()) {
-        // Not while the dialog is still being shown.
-        QMetaObject::invokeMethod(this, &frmDatabaseOp::cmdDB_Canc_Click, Qt::QueuedConnection);
-        return;
-    }
+    // SetRecord has filled the dialog for this opening.
     cmdDB_Help->setFocus();
 }
 

@@ -32,7 +32,7 @@ public:
     // What OK stores: the chemical handed in, under the name shown.
     ChemicalRecord recordToStore() const;
     // Words the dialog and fills the values for the current DbOpMode; runs
-    // at every showing and again when the help viewer closes. False when
+    // when the record is given and again when the help viewer closes. False when
     // the stored record to delete could not be read (said so).
     bool FormSettings();
     // The values of the chemical handed in, as typed.
