@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
 #include <memory>
@@ -96,6 +97,8 @@ public:
 
 private:
     QFont currentFont() const;
+    // The current font as the device measures it (the screen's before Begin).
+    QFontMetricsF currentMetrics() const;
     // Device pixels per twip, across and down.
     double pixelsPerTwipX() const;
     double pixelsPerTwipY() const;

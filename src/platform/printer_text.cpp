@@ -60,26 +60,28 @@ double Printer::pixelsPerTwipY() const
     return (device_ != nullptr ? device_->logicalDpiY() : ScreenDpi()) / TwipsPerInch;
 }
 
+QFontMetricsF Printer::currentMetrics() const
+{
+    return device_ != nullptr ? QFontMetricsF(currentFont(), device_) : QFontMetricsF(currentFont());
+}
+
 double Printer::ColumnX(int column) const { return (column - 1) * points_ * TwipsPerPoint * ColumnWidthPerEm; }
 
 double Printer::LineHeight() const
 {
-    const QFontMetricsF metrics = device_ != nullptr ? QFontMetricsF(currentFont(), device_)
-                                                     : QFontMetricsF(currentFont());
+    const QFontMetricsF metrics = currentMetrics();
     return (metrics.ascent() + metrics.descent()) / pixelsPerTwipY();
 }
 
 double Printer::TextWidth(const QString& text) const
 {
-    const QFontMetricsF metrics = device_ != nullptr ? QFontMetricsF(currentFont(), device_)
-                                                     : QFontMetricsF(currentFont());
+    const QFontMetricsF metrics = currentMetrics();
     return metrics.horizontalAdvance(text) / pixelsPerTwipX();
 }
 
 FittedLines Printer::FitLines(const QString& text, double widthTwips, int maxLines) const
 {
-    const QFontMetricsF metrics = device_ != nullptr ? QFontMetricsF(currentFont(), device_)
-                                                     : QFontMetricsF(currentFont());
+    const QFontMetricsF metrics = currentMetrics();
     return FitAtBlanks(text, metrics, widthTwips * pixelsPerTwipX(), maxLines);
 }
 
