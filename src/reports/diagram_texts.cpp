@@ -46,7 +46,6 @@ DiagramTexts MakeDiagramTexts(const ModelState& m, int s, DiagramSheet sheet)
 {
     DiagramTexts t;
     t.NameParts = {m.ChemName, "in  " + m.EnvName};
-    t.Names = t.NameParts[0] + "  " + t.NameParts[1];
     if (s == EmitToAir) {
         t.Emission[0] = FormatNum(m.EmissionKg[s][Air]);
     } else {

@@ -11,8 +11,7 @@ struct ModelState;
 enum class DiagramSheet { Window, Paper };
 
 struct DiagramTexts {
-    std::string Names;                       // Label1: NameParts joined by two blanks
-    std::array<std::string, 2> NameParts;    // the chemical, "in" and the environment
+    std::array<std::string, 2> NameParts;    // Label1: the chemical; "in" and the environment
     std::array<std::string, 2> Emission;     // lblEmis: air, water; the other case's is empty
     std::array<std::string, 5> Medium;       // lblMedium: air, water, soil, sediment, vegetation
     std::array<std::string, 5> Concentration;  // lblConcNg, same order
