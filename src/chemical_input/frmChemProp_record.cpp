@@ -174,16 +174,7 @@ void frmChemProp::ReportIncompleteRecord(const QString& name)
            vbOKOnly + vbExclamation, "Incomplete Chemical");
 }
 
-bool frmChemProp::Search_DB()
-{
-    HourglassGuard hourglass;
-    if (SearchByName(*dbL3, QString::fromLatin1(ChemicalsTable), cboChemName->currentText()) == NameSearch::Unreadable) {
-        hourglass.release();
-        ReportDatabaseNotRead(ChemicalRecordKind, dbL3->LastError());
-        return false;
-    }
-    return true;
-}
+bool frmChemProp::Search_DB() { return SearchOrSayUnreadable(*dbL3, ChemicalRecordKind, cboChemName->currentText()); }
 
 bool frmChemProp::CompareFields()
 {

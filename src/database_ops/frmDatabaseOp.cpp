@@ -282,17 +282,7 @@ void frmDatabaseOp::ShowFramesOf(const QString& type)
 
 void frmDatabaseOp::SetFrames() { ShowValues(record_); }
 
-bool frmDatabaseOp::Search_DB()
-{
-    HourglassGuard hourglass;
-    DataControl& cursor = *window_.cursor;
-    if (SearchByName(cursor, QString::fromLatin1(ChemicalsTable), Label5->text()) == NameSearch::Unreadable) {
-        hourglass.release();
-        ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
-        return false;
-    }
-    return true;
-}
+bool frmDatabaseOp::Search_DB() { return SearchOrSayUnreadable(*window_.cursor, ChemicalRecordKind, Label5->text()); }
 
 bool frmDatabaseOp::SetFrames_DEL()
 {

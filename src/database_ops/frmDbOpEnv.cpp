@@ -369,14 +369,7 @@ bool frmDbOpEnv::LoadFromRecord()
 
 bool frmDbOpEnv::Search_DB()
 {
-    HourglassGuard hourglass;
-    DataControl& cursor = *window_.cursor;
-    if (SearchByName(cursor, QString::fromLatin1(EnvironmentTable), lblEnvName->text()) == NameSearch::Unreadable) {
-        hourglass.release();
-        ReportDatabaseNotRead(EnvironmentRecordKind, cursor.LastError());
-        return false;
-    }
-    return true;
+    return SearchOrSayUnreadable(*window_.cursor, EnvironmentRecordKind, lblEnvName->text());
 }
 
 void frmDbOpEnv::cmdDB_Canc_Click()

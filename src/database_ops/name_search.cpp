@@ -1,8 +1,11 @@
 #include "database_ops/name_search.h"
 
-#include "platform/record_names.h"
+#include "database_ops/db_messages.h"
+#include "database_ops/record_kinds.h"
 #include "model/model.h"
 #include "platform/data_control.h"
+#include "platform/hourglass.h"
+#include "platform/record_names.h"
 
 void MovePastEnd(DataControl& cursor)
 {
@@ -66,4 +69,15 @@ bool NameTakenByAnother(DataControl& cursor, const QString& key, int except)
 bool ChangeTakesAnothersName(DataControl& cursor, const QString& name)
 {
     return cursor.Field(0).toString() != name && NameTakenByAnother(cursor, name, cursor.Position());
+}
+
+bool SearchOrSayUnreadable(DataControl& cursor, std::string_view kind, const QString& key)
+{
+    HourglassGuard hourglass;
+    if (SearchByName(cursor, RecordKindTable(kind), key) == NameSearch::Unreadable) {
+        hourglass.release();
+        ReportDatabaseNotRead(kind, cursor.LastError());
+        return false;
+    }
+    return true;
 }

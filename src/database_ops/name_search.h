@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 class DataControl;
 
@@ -15,6 +16,10 @@ enum class NameSearch { Found, NotFound, Unreadable };
 // (-1 found, 0 otherwise). Unreadable: the table could not be read; the
 // reason is in the cursor's LastError().
 NameSearch SearchByName(DataControl& cursor, const QString& table, const QString& key);
+
+// SearchByName on the table of the record kind, under the hourglass; a table
+// that cannot be read is said (ReportDatabaseNotRead) and gives false.
+bool SearchOrSayUnreadable(DataControl& cursor, std::string_view kind, const QString& key);
 
 // The same scan on the table as the cursor last read it, without binding.
 NameSearch FindInCursor(DataControl& cursor, const QString& key);

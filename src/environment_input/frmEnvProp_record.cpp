@@ -18,16 +18,7 @@ double BoxValue(const QLineEdit* box) { return LeadingNumber(BoxText(box)).value
 float BoxFloat(const QLineEdit* box) { return static_cast<float>(BoxValue(box)); }
 }  // namespace
 
-bool frmEnvProp::Search_DB()
-{
-    HourglassGuard hourglass;
-    if (SearchByName(*dbL3, QString::fromLatin1(EnvironmentTable), EnvName()) == NameSearch::Unreadable) {
-        hourglass.release();
-        ReportDatabaseNotRead(EnvironmentRecordKind, dbL3->LastError());
-        return false;
-    }
-    return true;
-}
+bool frmEnvProp::Search_DB() { return SearchOrSayUnreadable(*dbL3, EnvironmentRecordKind, EnvName()); }
 
 bool frmEnvProp::ShowRecordUnderCursor()
 {
