@@ -13,7 +13,6 @@
 #include "database_ops/db_protocol.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
-#include "numtext/number_text.h"
 #include "platform/data_control.h"
 #include "platform/entry_box.h"
 #include "platform/form_font.h"
@@ -246,18 +245,13 @@ bool frmChemProp::MayMoveFocus() const
 void frmChemProp::NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
 {
     if (boxes[row]->isChecked()) {
-        HLText[row] = halfLives[row]->text().toStdString();
-        halfLives[row]->setText(QString::fromStdString(FormatPattern(NegligibleHalfLife, "scientific")));
+        NegligibleToggled(halfLives[row], true, HLText[row]);
         if (MayMoveFocus()) {
             halfLives[row == 5 ? 1 : row + 1]->setFocus();
         }
     }
     if (!boxes[row]->isChecked()) {
-        // Rewriting the same text would move the cursor of a box being typed in.
-        const QString kept = QString::fromStdString(HLText[row]);
-        if (halfLives[row]->text() != kept) {
-            halfLives[row]->setText(kept);
-        }
+        NegligibleToggled(halfLives[row], false, HLText[row]);
         if (MayMoveFocus()) {
             halfLives[row]->setFocus();
         }
@@ -267,16 +261,7 @@ void frmChemProp::NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives,
 void frmChemProp::HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
 {
     SetNormalBack(halfLives[row]);
-    const std::string text = halfLives[row]->text().toStdString();
-    // A number too large to read is beyond any half-life too.
-    const double value = LeadingNumber(text).value_or(HUGE_VAL);
-    if (value < NegligibleHalfLife) {
-        HLText[row] = text;
-        boxes[row]->setChecked(false);
-    } else if (!HoldsTypedText(halfLives[row])) {
-        boxes[row]->setChecked(true);
-    }
-    // A typed text at the bound waits until its typing is done.
+    HalfLifeTextChanged(halfLives[row], boxes[row], HLText[row]);
 }
 
 void frmChemProp::JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)

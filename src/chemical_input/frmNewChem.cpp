@@ -7,13 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <cmath>
 
 #include "chemical_input/frmChemProp.h"
 #include "chemical_input/typed_half_life.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
-#include "numtext/number_text.h"
 #include "platform/entry_box.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
@@ -235,26 +233,13 @@ void frmNewChem::optType3_Click()
 
 void frmNewChem::NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
 {
-    if (boxes[row]->isChecked()) {
-        SavedHalfLifeText[row] = halfLives[row]->text().toStdString();
-        halfLives[row]->setText(QString::fromStdString(FormatPattern(NegligibleHalfLife, "scientific")));
-    } else if (const QString kept = QString::fromStdString(SavedHalfLifeText[row]); halfLives[row]->text() != kept) {
-        // Rewriting the same text would move the cursor of a box being typed in.
-        halfLives[row]->setText(kept);
-    }
+    NegligibleToggled(halfLives[row], boxes[row]->isChecked(), SavedHalfLifeText[row]);
 }
 
 void frmNewChem::HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
 {
     SetNormalBack(halfLives[row]);
-    const std::string text = halfLives[row]->text().toStdString();
-    if (LeadingNumber(text).value_or(HUGE_VAL) < NegligibleHalfLife) {
-        SavedHalfLifeText[row] = text;
-        boxes[row]->setChecked(false);
-    } else if (!HoldsTypedText(halfLives[row])) {
-        boxes[row]->setChecked(true);
-    }
-    // A typed text at the bound waits until its typing is done.
+    HalfLifeTextChanged(halfLives[row], boxes[row], SavedHalfLifeText[row]);
 }
 
 void frmNewChem::JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)

@@ -20,15 +20,35 @@ bool TypedHalfLifeIsNegligible(const std::string& text)
     return value && *value >= NegligibleHalfLife && std::fabs(*value) <= MaxMagnitude;
 }
 
-void JudgeTypedHalfLife(QLineEdit* box, QCheckBox* negligible, std::string& keptText)
+void NegligibleToggled(QLineEdit* box, bool ticked, std::string& keptText)
+{
+    if (ticked) {
+        keptText = box->text().toStdString();
+        box->setText(QString::fromStdString(FormatPattern(NegligibleHalfLife, "scientific")));
+    } else if (const QString kept = QString::fromStdString(keptText); box->text() != kept) {
+        box->setText(kept);
+    }
+}
+
+void HalfLifeTextChanged(QLineEdit* box, QCheckBox* negligible, std::string& keptText)
 {
     const std::string text = box->text().toStdString();
-    if (!HoldsTypedText(box) || !TypedHalfLifeIsNegligible(text)) {
+    // A number too large to read is beyond any half-life too.
+    if (LeadingNumber(text).value_or(HUGE_VAL) < NegligibleHalfLife) {
+        keptText = text;
+        negligible->setChecked(false);
+    } else if (!HoldsTypedText(box)) {
+        negligible->setChecked(true);
+    }
+}
+
+void JudgeTypedHalfLife(QLineEdit* box, QCheckBox* negligible, std::string& keptText)
+{
+    if (!HoldsTypedText(box) || !TypedHalfLifeIsNegligible(box->text().toStdString())) {
         return;
     }
     if (negligible->isChecked()) {
-        keptText = text;
-        box->setText(QString::fromStdString(FormatPattern(NegligibleHalfLife, "scientific")));
+        NegligibleToggled(box, true, keptText);
     } else {
         negligible->setChecked(true);
     }

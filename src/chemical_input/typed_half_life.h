@@ -1,8 +1,10 @@
-// A half-life the user types is judged against the negligible bound once the
-// typing is done (the box left, or the dialog's button pressed), not at every
-// key: a box that reached 1E+11 at the twelfth key of "100000000000.5" would
-// otherwise tick its Negligible box, replace the text and, with the focus
-// moved on, send ".5" into the next box.
+// The Negligible rules of a half-life row, one for the chemical window and the
+// new-chemical dialog (the window also moves the focus). A half-life the user
+// types is judged against the negligible bound once the typing is done (the
+// box left, or the dialog's button pressed), not at every key: a box that
+// reached 1E+11 at the twelfth key of "100000000000.5" would otherwise tick
+// its Negligible box, replace the text and, with the focus moved on, send
+// ".5" into the next box.
 #pragma once
 
 #include <array>
@@ -20,6 +22,16 @@ bool HoldsTypedText(const QLineEdit* box);
 // number the field checks accept at or above 1E+11. A text they refuse
 // ("1E+400") is left as typed, so that OK gives their message.
 bool TypedHalfLifeIsNegligible(const std::string& text);
+
+// The Negligible box of a row toggled: ticked, the box's text is kept and the
+// box shows 1.00E+11; cleared, the kept text comes back (written only when it
+// differs, so that the cursor of a box being typed in stays where it is).
+void NegligibleToggled(QLineEdit* box, bool ticked, std::string& keptText);
+
+// A half-life text changed: below 1E+11 it is kept for the row and clears the
+// Negligible box; at or above, it ticks the box, unless the user is still
+// typing it (JudgeTypedHalfLife judges it then).
+void HalfLifeTextChanged(QLineEdit* box, QCheckBox* negligible, std::string& keptText);
 
 // Once typing is done: a box holding a typed negligible half-life ticks its
 // Negligible box, whose reaction keeps the text and shows 1.00E+11; a box
