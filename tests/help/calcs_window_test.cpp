@@ -111,6 +111,7 @@ TEST_F(CalcsWindow, AQueueThatDoesNotAcceptJobsIsReportedWithTheSchedulersReason
 {
     CupsScheduler scheduler;
     if (!scheduler.Running()) {
+        ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
         GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
     }
     ASSERT_TRUE(scheduler.Reject("closed for maintenance"));
@@ -130,6 +131,7 @@ TEST_F(CalcsWindow, AQueueThatAcceptsTheJobPrintsItWithoutAWord)
 {
     CupsScheduler scheduler;
     if (!scheduler.Running()) {
+        ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
         GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
     }
     ClearPdfFileResponder();  // print on the system's printer

@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         if (!scheduler.Running()) {
+            ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
             GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
         }
         // The program prints to the system's printer only when Qt lists it.

@@ -166,6 +166,7 @@ TEST_F(PrintDialog, EachDocumentARefusingQueueDoesNotTakeIsReportedAndTheDialogS
 {
     CupsScheduler scheduler;
     if (!scheduler.Running()) {
+        ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
         GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
     }
     ASSERT_TRUE(scheduler.Reject("closed for maintenance"));
@@ -201,6 +202,7 @@ TEST_F(PrintDialog, EveryDocumentAnAcceptingQueueTakesIsPrintedWithoutAWord)
 {
     CupsScheduler scheduler;
     if (!scheduler.Running()) {
+        ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
         GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
     }
     ClearPdfFileResponder();  // print on the system's printer

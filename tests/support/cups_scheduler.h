@@ -4,9 +4,9 @@
 // program's print system is this scheduler (CUPS_SERVER names its socket),
 // so Qt lists its queue as the system's printer.
 //
-// Tests skip, saying why, only where cupsd cannot be started (not installed,
-// or a user it will not run as); as root, with scripts/install-deps run, it
-// starts.
+// Tests skip, saying why, only where cupsd may be missing: not installed, or
+// a user it will not run as. Installed and run as root (scripts/test after
+// scripts/install-deps), a scheduler that does not start fails the test.
 #pragma once
 
 #include <QByteArray>
@@ -33,6 +33,7 @@ public:
     CupsScheduler()
     {
         const QString cupsd = Executable("cupsd");
+        installed_ = !cupsd.isEmpty();
         if (cupsd.isEmpty() || !folder_.isValid()) {
             problem_ = QStringLiteral("cupsd is not installed (scripts/install-deps installs it)");
             return;
@@ -91,6 +92,9 @@ public:
     bool Running() const { return running_; }
     // Why the scheduler is not running.
     QString Problem() const { return problem_; }
+    // Whether a test may skip for want of it: only without cupsd, or not as
+    // root, where cupsd will not run.
+    bool MayBeMissing() const { return !running_ && (!installed_ || ::geteuid() != 0); }
 
     // The queue stops taking jobs (cupsreject), with the reason given.
     bool Reject(const QString& reason) const
@@ -217,6 +221,7 @@ private:
     QTemporaryDir folder_;
     QProcess daemon_;
     std::optional<QByteArray> previousServer_;
+    bool installed_ = false;
     bool running_ = false;
     QString problem_;
 };
