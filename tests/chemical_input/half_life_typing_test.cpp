@@ -199,6 +199,44 @@ TEST_F(HalfLifeTyping, ANumberTooLargeToReadGetsItsMessage)
     }
 }
 
+// A Negligible box ticked by a typed value at or above the bound clears when
+// the user clears it, by the mouse or the space bar; with no value below the
+// bound to give back, the half-life box is left empty to be filled.
+TEST_F(HalfLifeTyping, ClearingABoxTickedByATypedValueClearsIt)
+{
+    const struct {
+        const char* name;
+        void (*toggle)(QCheckBox*);
+    } clearings[] = {
+        {"mouse", [](QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton); }},
+        {"space bar", [](QCheckBox*) { PressKeyIntoFocus(Qt::Key_Space); }},
+    };
+    for (const Place& place : Places) {
+        for (const Column& column : Columns) {
+            for (const auto& clearing : clearings) {
+                for (const char* typed : {"2e11", "1E+11"}) {
+                    SCOPED_TRACE(std::string(place.name) + ", " + column.name + ", typed " + typed + ", cleared by " +
+                                 clearing.name);
+                    InColumn(place, column.type, [&](const TypingColumn& at) {
+                        TypeOver(at.halfLives[1], QString::fromLatin1(typed));
+                        PressKeyIntoFocus(Qt::Key_Tab);
+                        ASSERT_TRUE(at.negligible[1]->hasFocus()) << "Tab goes on to the row's Negligible box";
+                        ASSERT_TRUE(at.negligible[1]->isChecked());
+                        ASSERT_EQ(at.halfLives[1]->text(), "1.00E+11");
+
+                        clearing.toggle(at.negligible[1]);
+                        EXPECT_FALSE(at.negligible[1]->isChecked());
+                        EXPECT_EQ(at.halfLives[1]->text(), "");
+                        EXPECT_EQ(at.halfLives[2]->text(), "170");
+                    });
+                    Form<frmChemProp>().hide();
+                    EXPECT_TRUE(boxes.empty());
+                }
+            }
+        }
+    }
+}
+
 // Leaving the box by the Down key judges it; the next keys go where the user
 // moved, not where a tick would send them.
 TEST_F(HalfLifeTyping, LeavingTheBoxJudgesItAndTheNextKeysGoWhereTheUserWent)
