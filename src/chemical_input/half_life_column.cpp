@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 #include <vector>
 
 #include "chemical_input/typed_half_life.h"
