@@ -1,6 +1,5 @@
 #include "chemical_input/frmChemProp.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -9,7 +8,6 @@
 
 #include "chemical_input/chem_snapshot.h"
 #include "chemical_input/frmNewChem.h"
-#include "chemical_input/typed_half_life.h"
 #include "database_ops/db_protocol.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
@@ -22,9 +20,6 @@
 #include "workflow/workflow_events.h"
 
 namespace {
-constexpr std::array<const char*, 6> RowNames = {"", "Air", "Water", "Soil", "Sediment", "Vegetation"};
-constexpr int RowTop(int row) { return 720 + 480 * (row - 1); }
-
 QFont Normal() { return FormFont(8.25); }
 QFont Bold() { return FormFont(8.25, true); }
 
@@ -100,18 +95,11 @@ void frmChemProp::buildControls()
     fmHLT23 = MakeControl<QGroupBox>(this, "fmHLT23", {240, 2280, 4080, 3180});
     MakeControl<QLabel>(fmHLT23, "Label12", {1200, 360, 1560, 255}, QStringLiteral("Half-life (h)"), Bold())
         ->setAlignment(Qt::AlignCenter);
-    for (int row = 1; row <= 5; ++row) {
-        const int top = RowTop(row);
-        const QString rowName = QString::fromLatin1(RowNames[row]);
-        RowLabel(fmHLT1, Indexed("lblRowT1", row), rowName, {120, top + 30, 880, 255});
-        txtT1HL[row] = Entry(fmHLT1, Indexed("txtT1HL", row), {1020, top, 1260, 285});
-        chkT1HL[row] = MakeControl<QCheckBox>(fmHLT1, Indexed("chkT1HL", row).c_str(), {2340, top, 255, 285});
-        txtEnergy[row] = Entry(fmHLT1, Indexed("txtEnergy", row), {2790, top, 975, 285});
-        RowLabel(fmHLT23, Indexed("lblRowT23", row), rowName, {120, top + 30, 1000, 255});
-        txtT23HL[row] = Entry(fmHLT23, Indexed("txtT23HL", row), {1200, top, 1560, 285});
-        chkT23HL[row] = MakeControl<QCheckBox>(fmHLT23, Indexed("chkT23HL", row).c_str(), {2880, top, 1095, 285},
-                                               QStringLiteral("Negligible"), Normal());
-    }
+    columnT1.Build(fmHLT1, {.column = "T1", .labelWidth = 880, .boxLeft = 1020, .boxWidth = 1260,
+                            .tickLeft = 2340, .tickWidth = 255, .tickCaption = {}, .energyLeft = 2790});
+    columnT23.Build(fmHLT23, {.column = "T23", .labelWidth = 1000, .boxLeft = 1200, .boxWidth = 1560,
+                              .tickLeft = 2880, .tickWidth = 1095, .tickCaption = QStringLiteral("Negligible"),
+                              .energyLeft = 0});
 
     FrameType1 = MakeControl<QGroupBox>(this, "FrameType1", {4560, 1080, 4215, 3975},
                                         QStringLiteral("Data for Type 1"), Bold());
@@ -187,13 +175,8 @@ void frmChemProp::connectReactions()
     connect(cmdNewChem, &QPushButton::clicked, this, &frmChemProp::cmdNewChem_Click);
     connect(cmdCPHelp, &QPushButton::clicked, this, &frmChemProp::cmdCPHelp_Click);
 
-    for (int row = 1; row <= 5; ++row) {
-        connect(chkT1HL[row], &QCheckBox::toggled, this, [this, row] { chkT1HL_Click(row); });
-        connect(chkT23HL[row], &QCheckBox::toggled, this, [this, row] { chkT23HL_Click(row); });
-        connect(txtT1HL[row], &QLineEdit::textChanged, this, [this, row] { txtT1HL_Change(row); });
-        connect(txtT23HL[row], &QLineEdit::textChanged, this, [this, row] { txtT23HL_Change(row); });
-    }
-    // The other boxes' change reactions only take a highlight away.
+    // The half-life columns react on their own; the other boxes' change
+    // reactions only take a highlight away.
     std::vector<QLineEdit*> plain = {Text1, Text2};
     plain.insert(plain.end(), txtChemT1Data.begin(), txtChemT1Data.end());
     plain.insert(plain.end(), txtChemT2Data.begin(), txtChemT2Data.end());
@@ -239,51 +222,14 @@ void frmChemProp::cboChemName_Change() { SetNormalBack(cboChemName); }
 
 bool frmChemProp::MayMoveFocus() const
 {
-    return isVisible() && !judgingTypedText_ && !DialogShown("frmDatabaseOp") && !DialogShown("frmNewChem");
-}
-
-void frmChemProp::NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
-{
-    if (boxes[row]->isChecked()) {
-        NegligibleToggled(halfLives[row], true, HLText[row]);
-        if (MayMoveFocus()) {
-            halfLives[row == 5 ? 1 : row + 1]->setFocus();
-        }
-    }
-    if (!boxes[row]->isChecked()) {
-        NegligibleToggled(halfLives[row], false, HLText[row]);
-        if (MayMoveFocus()) {
-            halfLives[row]->setFocus();
-        }
-    }
-}
-
-void frmChemProp::HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
-{
-    SetNormalBack(halfLives[row]);
-    HalfLifeTextChanged(halfLives[row], boxes[row], HLText[row]);
-}
-
-void frmChemProp::JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
-{
-    // The user has chosen where the focus goes next: the tick moves none.
-    judgingTypedText_ = true;
-    ::JudgeTypedHalfLife(halfLives[row], boxes[row], HLText[row]);
-    judgingTypedText_ = false;
+    return isVisible() && !DialogShown("frmDatabaseOp") && !DialogShown("frmNewChem");
 }
 
 void frmChemProp::JudgeTypedHalfLives()
 {
-    for (int row = 1; row <= 5; ++row) {
-        JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
-        JudgeTypedHalfLife(row, txtT23HL, chkT23HL);
-    }
+    columnT1.JudgeTyped();
+    columnT23.JudgeTyped();
 }
-
-void frmChemProp::chkT1HL_Click(int row) { NegligibleClick(row, txtT1HL, chkT1HL); }
-void frmChemProp::chkT23HL_Click(int row) { NegligibleClick(row, txtT23HL, chkT23HL); }
-void frmChemProp::txtT1HL_Change(int row) { HalfLifeChange(row, txtT1HL, chkT1HL); }
-void frmChemProp::txtT23HL_Change(int row) { HalfLifeChange(row, txtT23HL, chkT23HL); }
 
 void frmChemProp::cmdCPOK_Click()
 {
@@ -344,24 +290,19 @@ bool frmChemProp::EntryKeyDown(QWidget* box, int keyCode)
         target = up ? static_cast<QWidget*>(cboChemName) : Text2;
     } else if (box == Text2) {
         target = up ? Text1 : (type == "1" ? txtT1HL[1] : txtT23HL[1]);
-    } else if (const int i = indexIn(txtT1HL); i >= 1) {
-        target = up ? (i == 1 ? Text2 : txtEnergy[i - 1]) : txtEnergy[i];
-    } else if (const int i = indexIn(txtEnergy); i >= 1) {
-        target = up ? txtT1HL[i] : (i == 5 ? txtChemT1Data[0] : txtT1HL[i + 1]);
+    } else if (const auto t1 = columnT1.ArrowTarget(box, up, Text2, txtChemT1Data[0])) {
+        target = *t1;
+    } else if (const auto t23 = columnT23.ArrowTarget(box, up, Text2,
+                                                      type == "2"   ? txtChemT2Data[0]
+                                                      : type == "3" ? txtChemT3Data[0]
+                                                                    : nullptr)) {
+        target = *t23;
     } else if (const int k = indexIn(txtChemT1Data); k >= 0) {
         target = up ? (k == 0 ? txtEnergy[5] : txtChemT1Data[k - 1]) : (k == 3 ? txtDeltaH[0] : txtChemT1Data[k + 1]);
     } else if (box == txtDeltaH[0]) {
         target = up ? txtChemT1Data[3] : txtDeltaH[1];
     } else if (box == txtDeltaH[1]) {
         target = up ? static_cast<QWidget*>(txtDeltaH[0]) : cmdCPOK;
-    } else if (const int i = indexIn(txtT23HL); i >= 1) {
-        if (up) {
-            target = i == 1 ? Text2 : txtT23HL[i - 1];
-        } else if (i < 5) {
-            target = txtT23HL[i + 1];
-        } else {
-            target = type == "2" ? txtChemT2Data[0] : type == "3" ? txtChemT3Data[0] : nullptr;
-        }
     } else if (const int k = indexIn(txtChemT2Data); k >= 0) {
         target = up ? (k == 0 ? txtT23HL[5] : txtChemT2Data[k - 1])
                     : (k == 6 ? static_cast<QWidget*>(cmdCPOK) : txtChemT2Data[k + 1]);
@@ -379,13 +320,6 @@ bool frmChemProp::EntryKeyDown(QWidget* box, int keyCode)
 
 bool frmChemProp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (UserLeftBox(event)) {
-        if (const int row = HalfLifeRow(watched, txtT1HL); row != 0) {
-            JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
-        } else if (const int row23 = HalfLifeRow(watched, txtT23HL); row23 != 0) {
-            JudgeTypedHalfLife(row23, txtT23HL, chkT23HL);
-        }
-    }
     if (event->type() == QEvent::KeyPress) {
         auto* box = qobject_cast<QWidget*>(watched);
         if (box != nullptr && EntryKeyDown(box, static_cast<QKeyEvent*>(event)->key())) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "chemical_input/chem_inputs.h"
+#include "chemical_input/half_life_column.h"
 #include "platform/form.h"
 
 class DataControl;
@@ -71,10 +72,6 @@ public:
     void cmdDBDel_Click();
     void cmdNewChem_Click();
     void cmdCPHelp_Click();
-    void chkT1HL_Click(int row);
-    void chkT23HL_Click(int row);
-    void txtT1HL_Change(int row);
-    void txtT23HL_Change(int row);
     // Half-lives typed up to the negligible bound tick their box now that
     // their typing is done (the box left, OK, Save or Delete).
     void JudgeTypedHalfLives();
@@ -97,14 +94,20 @@ public:
     QLabel* Label7;  // data temperature with its unit
     QLineEdit* Text2;
 
-    // Rows 1 to 5: air, water, soil, sediment, vegetation (index 0 unused).
+    // Per half-life row, shared by both columns: the text that clearing the
+    // row's Negligible box puts back.
+    std::array<std::string, 6> HLText{};
+    // The half-life columns, of type 1 and of types 2 and 3; their rows 1
+    // to 5 are air, water, soil, sediment, vegetation (index 0 unused).
+    HalfLifeColumn columnT1{HLText, [this] { return MayMoveFocus(); }};
+    HalfLifeColumn columnT23{HLText, [this] { return MayMoveFocus(); }};
     QGroupBox* fmHLT1;
-    std::array<QLineEdit*, 6> txtT1HL{};
-    std::array<QCheckBox*, 6> chkT1HL{};
-    std::array<QLineEdit*, 6> txtEnergy{};
+    std::array<QLineEdit*, 6>& txtT1HL = columnT1.halfLives;
+    std::array<QCheckBox*, 6>& chkT1HL = columnT1.negligible;
+    std::array<QLineEdit*, 6>& txtEnergy = columnT1.energies;
     QGroupBox* fmHLT23;
-    std::array<QLineEdit*, 6> txtT23HL{};
-    std::array<QCheckBox*, 6> chkT23HL{};
+    std::array<QLineEdit*, 6>& txtT23HL = columnT23.halfLives;
+    std::array<QCheckBox*, 6>& chkT23HL = columnT23.negligible;
 
     QGroupBox* FrameType1;
     std::array<QLineEdit*, 4> txtChemT1Data{};
@@ -126,19 +129,12 @@ public:
     // The cursor on "Chemicals".
     std::unique_ptr<DataControl> dbL3;
 
-    // Per half-life row, shared by both columns: the text that clearing the
-    // row's Negligible box puts back.
-    std::array<std::string, 6> HLText{};
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void connectReactions();
-    void NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
-    void HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
-    void JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
     // No focus moves while the window is not up, or while a dialog that
     // writes into it is shown.
     bool MayMoveFocus() const;
@@ -158,5 +154,4 @@ private:
     // found it, however often the desktop hid and showed the window since.
     ChemicalInputs openedWith_;
     bool unreadableReported_ = false;
-    bool judgingTypedText_ = false;
 };

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 
 #include "chemical_input/frmChemProp.h"
-#include "chemical_input/typed_half_life.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
 #include "platform/entry_box.h"
@@ -22,9 +21,6 @@
 #include "platform/title_strip.h"
 
 namespace {
-constexpr std::array<const char*, 6> RowNames = {"", "Air", "Water", "Soil", "Sediment", "Vegetation"};
-constexpr int RowTop(int row) { return 720 + 480 * (row - 1); }
-
 QFont Normal() { return FormFont(8.25); }
 QFont Bold() { return FormFont(8.25, true); }
 
@@ -74,22 +70,13 @@ void frmNewChem::buildControls()
     energyHead->setWordWrap(true);
     fmHLT23 = MakeControl<QGroupBox>(this, "fmHLT23", {150, 1920, 4170, 3105});
     Caption(fmHLT23, "Label12", QStringLiteral("Half-life (h)"), {1560, 360, 1215, 255}, true);
-    for (int row = 1; row <= 5; ++row) {
-        const int top = RowTop(row);
-        const QString rowName = QString::fromLatin1(RowNames[row]);
-        QLabel* rowLabel = Caption(fmHLT1, row == 3 ? "Label30(3)" : Indexed("lblRowT1", row), rowName,
-                                   {120, top + 30, 1000, 255});
-        if (row == 3) {
-            Label30[3] = rowLabel;
-        }
-        txtT1HL[row] = Entry(fmHLT1, Indexed("txtT1HL", row), {1200, top, 975, 285});
-        chkT1HL[row] = MakeControl<QCheckBox>(fmHLT1, Indexed("chkT1HL", row).c_str(), {2280, top, 255, 285});
-        txtEnergy[row] = Entry(fmHLT1, Indexed("txtEnergy", row), {2760, top, 975, 285});
-        Caption(fmHLT23, Indexed("lblRowT23", row), rowName, {120, top + 30, 1400, 255});
-        txtT23HL[row] = Entry(fmHLT23, Indexed("txtT23HL", row), {1680, top, 975, 285});
-        chkT23HL[row] = MakeControl<QCheckBox>(fmHLT23, Indexed("chkT23HL", row).c_str(), {2880, top, 1095, 285},
-                                               QStringLiteral("Negligible"), Normal());
-    }
+    columnT1.Build(fmHLT1, {.column = "T1", .labelWidth = 1000, .boxLeft = 1200, .boxWidth = 975,
+                            .tickLeft = 2280, .tickWidth = 255, .tickCaption = {}, .energyLeft = 2760});
+    columnT23.Build(fmHLT23, {.column = "T23", .labelWidth = 1400, .boxLeft = 1680, .boxWidth = 975,
+                              .tickLeft = 2880, .tickWidth = 1095, .tickCaption = QStringLiteral("Negligible"),
+                              .energyLeft = 0});
+    Label30[3] = columnT1.rowLabels[3];
+    Label30[3]->setObjectName(QStringLiteral("Label30(3)"));
 
     fmType1 = MakeControl<QGroupBox>(this, "fmType1", {4800, 480, 4215, 4410});
     fmType2 = MakeControl<QGroupBox>(this, "fmType2", {4800, 465, 4215, 4440});
@@ -155,12 +142,6 @@ void frmNewChem::connectReactions()
     connect(cmdNC_OK, &QPushButton::clicked, this, &frmNewChem::cmdNC_OK_Click);
     connect(cmdNC_Canc, &QPushButton::clicked, this, &frmNewChem::cmdNC_Canc_Click);
     connect(cmdNC_Help, &QPushButton::clicked, this, &frmNewChem::cmdNC_Help_Click);
-    for (int row = 1; row <= 5; ++row) {
-        connect(chkT1HL[row], &QCheckBox::toggled, this, [this, row] { chkT1HL_Click(row); });
-        connect(chkT23HL[row], &QCheckBox::toggled, this, [this, row] { chkT23HL_Click(row); });
-        connect(txtT1HL[row], &QLineEdit::textChanged, this, [this, row] { txtT1HL_Change(row); });
-        connect(txtT23HL[row], &QLineEdit::textChanged, this, [this, row] { txtT23HL_Change(row); });
-    }
     std::vector<QLineEdit*> plain = {Text1, Text4, Text5, Text6, Text7};
     plain.insert(plain.end(), txtChemT2Data.begin(), txtChemT2Data.end());
     plain.insert(plain.end(), txtChemT3Data.begin(), txtChemT3Data.end());
@@ -231,34 +212,11 @@ void frmNewChem::optType3_Click()
     Text1->setFocus();
 }
 
-void frmNewChem::NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
-{
-    NegligibleToggled(halfLives[row], boxes[row]->isChecked(), SavedHalfLifeText[row]);
-}
-
-void frmNewChem::HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
-{
-    SetNormalBack(halfLives[row]);
-    HalfLifeTextChanged(halfLives[row], boxes[row], SavedHalfLifeText[row]);
-}
-
-void frmNewChem::JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes)
-{
-    ::JudgeTypedHalfLife(halfLives[row], boxes[row], SavedHalfLifeText[row]);
-}
-
 void frmNewChem::JudgeTypedHalfLives()
 {
-    for (int row = 1; row <= 5; ++row) {
-        JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
-        JudgeTypedHalfLife(row, txtT23HL, chkT23HL);
-    }
+    columnT1.JudgeTyped();
+    columnT23.JudgeTyped();
 }
-
-void frmNewChem::chkT1HL_Click(int row) { NegligibleClick(row, txtT1HL, chkT1HL); }
-void frmNewChem::chkT23HL_Click(int row) { NegligibleClick(row, txtT23HL, chkT23HL); }
-void frmNewChem::txtT1HL_Change(int row) { HalfLifeChange(row, txtT1HL, chkT1HL); }
-void frmNewChem::txtT23HL_Change(int row) { HalfLifeChange(row, txtT23HL, chkT23HL); }
 
 void frmNewChem::cmdNC_OK_Click()
 {
@@ -361,18 +319,13 @@ bool frmNewChem::EntryKeyDown(QWidget* box, int keyCode)
     if (box == Text1) {
         target = up ? static_cast<QWidget*>(cmdNC_Help)
                     : (!fmHLT1->isHidden() ? txtT1HL[1] : !fmHLT23->isHidden() ? txtT23HL[1] : nullptr);
-    } else if (const int i = indexIn(txtT1HL); i >= 1) {
-        target = up ? (i == 1 ? Text1 : txtEnergy[i - 1]) : txtEnergy[i];
-    } else if (const int i = indexIn(txtEnergy); i >= 1) {
-        target = up ? txtT1HL[i] : (i == 5 ? txtMolMass[1] : txtT1HL[i + 1]);
-    } else if (const int i = indexIn(txtT23HL); i >= 1) {
-        if (up) {
-            target = i == 1 ? Text1 : txtT23HL[i - 1];
-        } else if (i < 5) {
-            target = txtT23HL[i + 1];
-        } else {
-            target = !fmType2->isHidden() ? txtMolMass[2] : !fmType3->isHidden() ? txtMolMass[3] : nullptr;
-        }
+    } else if (const auto t1 = columnT1.ArrowTarget(box, up, Text1, txtMolMass[1])) {
+        target = *t1;
+    } else if (const auto t23 = columnT23.ArrowTarget(box, up, Text1,
+                                                      !fmType2->isHidden()   ? txtMolMass[2]
+                                                      : !fmType3->isHidden() ? txtMolMass[3]
+                                                                             : nullptr)) {
+        target = *t23;
     } else if (const int t = indexIn(txtMolMass); t >= 1) {
         target = up ? (t == 1 ? txtEnergy[5] : txtT23HL[5]) : txtDatTemp[t];
     } else if (const int t = indexIn(txtDatTemp); t >= 1) {
@@ -406,13 +359,6 @@ bool frmNewChem::EntryKeyDown(QWidget* box, int keyCode)
 
 bool frmNewChem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (UserLeftBox(event)) {
-        if (const int row = HalfLifeRow(watched, txtT1HL); row != 0) {
-            JudgeTypedHalfLife(row, txtT1HL, chkT1HL);
-        } else if (const int row23 = HalfLifeRow(watched, txtT23HL); row23 != 0) {
-            JudgeTypedHalfLife(row23, txtT23HL, chkT23HL);
-        }
-    }
     if (event->type() == QEvent::KeyPress) {
         auto* box = qobject_cast<QWidget*>(watched);
         if (box != nullptr && EntryKeyDown(box, static_cast<QKeyEvent*>(event)->key())) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "chemical_input/half_life_column.h"
 #include "platform/form.h"
 
 class QCheckBox;
@@ -33,10 +34,6 @@ public:
     void CheckErrT3();
     // Copies the selected type's entries into the chemical window.
     void UpdateChemProp();
-    void chkT1HL_Click(int row);
-    void chkT23HL_Click(int row);
-    void txtT1HL_Change(int row);
-    void txtT23HL_Change(int row);
     // Half-lives typed up to the negligible bound tick their box now that
     // their typing is done (the box left, or OK).
     void JudgeTypedHalfLives();
@@ -50,14 +47,21 @@ public:
     QRadioButton* optType2;
     QRadioButton* optType3;
 
-    // Rows 1 to 5: air, water, soil, sediment, vegetation (index 0 unused).
+    // Per half-life row, shared by both columns: the text that clearing the
+    // row's Negligible box puts back.
+    std::array<std::string, 6> SavedHalfLifeText{};
+    // The half-life columns, of type 1 and of types 2 and 3; their rows 1
+    // to 5 are air, water, soil, sediment, vegetation (index 0 unused). A
+    // tick here moves no focus.
+    HalfLifeColumn columnT1{SavedHalfLifeText};
+    HalfLifeColumn columnT23{SavedHalfLifeText};
     QGroupBox* fmHLT1;
-    std::array<QLineEdit*, 6> txtT1HL{};
-    std::array<QCheckBox*, 6> chkT1HL{};
-    std::array<QLineEdit*, 6> txtEnergy{};
+    std::array<QLineEdit*, 6>& txtT1HL = columnT1.halfLives;
+    std::array<QCheckBox*, 6>& chkT1HL = columnT1.negligible;
+    std::array<QLineEdit*, 6>& txtEnergy = columnT1.energies;
     QGroupBox* fmHLT23;
-    std::array<QLineEdit*, 6> txtT23HL{};
-    std::array<QCheckBox*, 6> chkT23HL{};
+    std::array<QLineEdit*, 6>& txtT23HL = columnT23.halfLives;
+    std::array<QCheckBox*, 6>& chkT23HL = columnT23.negligible;
 
     // Indexed by type 1 to 3 (index 0 unused).
     std::array<QLineEdit*, 4> txtMolMass{};
@@ -82,9 +86,6 @@ public:
     QPushButton* cmdNC_Canc;
     QPushButton* cmdNC_Help;
 
-    // Per half-life row, shared by both columns.
-    std::array<std::string, 7> SavedHalfLifeText{};
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -93,7 +94,4 @@ private:
     void connectReactions();
     void ShowType(int type);
     int SelectedType() const;
-    void NegligibleClick(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
-    void HalfLifeChange(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
-    void JudgeTypedHalfLife(int row, std::array<QLineEdit*, 6>& halfLives, std::array<QCheckBox*, 6>& boxes);
 };

@@ -9,6 +9,14 @@
 #include "numtext/number_text.h"
 #include "platform/msgbox.h"
 
+namespace {
+// A number too large to read is beyond any half-life too.
+bool ReadsBelowNegligible(const std::string& text)
+{
+    return LeadingNumber(text).value_or(HUGE_VAL) < NegligibleHalfLife;
+}
+}  // namespace
+
 bool HoldsTypedText(const QLineEdit* box) { return box->isModified(); }
 
 bool TypedHalfLifeIsNegligible(const std::string& text)
@@ -25,16 +33,19 @@ void NegligibleToggled(QLineEdit* box, bool ticked, std::string& keptText)
     if (ticked) {
         keptText = box->text().toStdString();
         box->setText(QString::fromStdString(FormatPattern(NegligibleHalfLife, "scientific")));
-    } else if (const QString kept = QString::fromStdString(keptText); box->text() != kept) {
-        box->setText(kept);
+        return;
+    }
+    // A kept text at the bound would tick the box again at once.
+    const QString back = ReadsBelowNegligible(keptText) ? QString::fromStdString(keptText) : QString();
+    if (box->text() != back) {
+        box->setText(back);
     }
 }
 
 void HalfLifeTextChanged(QLineEdit* box, QCheckBox* negligible, std::string& keptText)
 {
     const std::string text = box->text().toStdString();
-    // A number too large to read is beyond any half-life too.
-    if (LeadingNumber(text).value_or(HUGE_VAL) < NegligibleHalfLife) {
+    if (ReadsBelowNegligible(text)) {
         keptText = text;
         negligible->setChecked(false);
     } else if (!HoldsTypedText(box)) {

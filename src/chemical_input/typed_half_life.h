@@ -24,8 +24,10 @@ bool HoldsTypedText(const QLineEdit* box);
 bool TypedHalfLifeIsNegligible(const std::string& text);
 
 // The Negligible box of a row toggled: ticked, the box's text is kept and the
-// box shows 1.00E+11; cleared, the kept text comes back (written only when it
-// differs, so that the cursor of a box being typed in stays where it is).
+// box shows 1.00E+11; cleared, the kept text comes back when it reads below
+// 1E+11, else the box is emptied for the user to fill, so that the clear
+// holds (written only when it differs, so that the cursor of a box being
+// typed in stays where it is).
 void NegligibleToggled(QLineEdit* box, bool ticked, std::string& keptText);
 
 // A half-life text changed: below 1E+11 it is kept for the row and clears the

@@ -422,8 +422,9 @@ TEST_F(ChemWindow, NegligibleBoxesKeepTheTypedTextAndMoveTheFocus)
     EXPECT_TRUE(w.chkT1HL[4]->isChecked());
     EXPECT_EQ(w.txtT1HL[4]->text(), "1.00E+11");
     w.chkT1HL[4]->setChecked(false);
-    EXPECT_TRUE(w.chkT1HL[4]->isChecked()) << "the kept 2e11 ticks it again";
-    EXPECT_EQ(w.txtT1HL[4]->text(), "1.00E+11");
+    EXPECT_FALSE(w.chkT1HL[4]->isChecked()) << "the kept 2e11 is no value below the bound to give back";
+    EXPECT_EQ(w.txtT1HL[4]->text(), "");
+    EXPECT_EQ(FocusName(w), "txtT1HL(4)") << "to be filled";
 
     w.txtT1HL[3]->setText("99999999999");
     EXPECT_FALSE(w.chkT1HL[3]->isChecked());
