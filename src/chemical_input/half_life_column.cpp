@@ -1,6 +1,8 @@
 #include "chemical_input/half_life_column.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <utility>
@@ -58,10 +60,12 @@ void HalfLifeColumn::NegligibleClick(int row)
     NegligibleToggled(halfLives[row], ticked, keptTexts_[row]);
     // A tick sends the focus to the next row's box (from row 5 to row 1), a
     // clear to this row's.
-    if (mayMoveFocus_ && !judging_ && mayMoveFocus_()) {
+    if (!judging_ && MayMoveFocus()) {
         halfLives[ticked ? row % 5 + 1 : row]->setFocus();
     }
 }
+
+bool HalfLifeColumn::MayMoveFocus() const { return mayMoveFocus_ && mayMoveFocus_(); }
 
 void HalfLifeColumn::HalfLifeChange(int row)
 {
@@ -107,10 +111,56 @@ std::optional<QWidget*> HalfLifeColumn::ArrowTarget(const QObject* box, bool up,
 
 bool HalfLifeColumn::eventFilter(QObject* watched, QEvent* event)
 {
+    if (SwallowedClick(watched, event)) {
+        return true;
+    }
     if (UserLeftBox(event)) {
         if (const int row = HalfLifeRow(watched, halfLives); row != 0) {
+            const bool wasTicked = negligible[row]->isChecked();
             JudgeTyped(row);
+            // A press on this row's Negligible box left the box: the tick
+            // the user clicked for is done, and the click must not undo it.
+            const bool byThatPress = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
+                                     QApplication::focusWidget() == negligible[row];
+            if (!wasTicked && negligible[row]->isChecked() && byThatPress) {
+                SwallowClickOn(row);
+            }
         }
     }
     return false;
+}
+
+void HalfLifeColumn::SwallowClickOn(int row)
+{
+    swallowClickRow_ = row;
+    negligible[row]->installEventFilter(this);
+}
+
+bool HalfLifeColumn::SwallowedClick(QObject* watched, QEvent* event)
+{
+    if (swallowClickRow_ == 0 || watched != negligible[swallowClickRow_]) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const int row = swallowClickRow_;
+        swallowClickRow_ = 0;
+        negligible[row]->removeEventFilter(this);
+        // As after a tick by the mouse.
+        if (MayMoveFocus()) {
+            halfLives[row % 5 + 1]->setFocus();
+        }
+        return true;
+    }
+    case QEvent::FocusOut:
+        // The focus left before the click ended: nothing left to swallow.
+        negligible[swallowClickRow_]->removeEventFilter(this);
+        swallowClickRow_ = 0;
+        return false;
+    default:
+        return false;
+    }
 }

@@ -64,9 +64,15 @@ private:
     void NegligibleClick(int row);
     void HalfLifeChange(int row);
     void JudgeTyped(int row);
+    bool MayMoveFocus() const;
+    void SwallowClickOn(int row);
+    bool SwallowedClick(QObject* watched, QEvent* event);
 
     std::array<std::string, 6>& keptTexts_;
     std::function<bool()> mayMoveFocus_;
     // The user has chosen where the focus goes next: a judge's tick moves none.
     bool judging_ = false;
+    // The row whose Negligible box was ticked by the very mouse press that
+    // left its half-life box: that press's click is the tick, not a clear.
+    int swallowClickRow_ = 0;
 };

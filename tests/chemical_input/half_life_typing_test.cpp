@@ -237,6 +237,36 @@ TEST_F(HalfLifeTyping, ClearingABoxTickedByATypedValueClearsIt)
     }
 }
 
+// Typing a value at the bound and then clicking the row's Negligible box:
+// leaving the box by that click ticks it, and the click does not clear what
+// the user meant to tick. In the chemical window the focus goes on to the
+// next row, as after any tick by the mouse.
+TEST_F(HalfLifeTyping, ClickingNegligibleRightAfterTypingAValueAtTheBoundLeavesItTicked)
+{
+    for (const Place& place : Places) {
+        for (const Column& column : Columns) {
+            SCOPED_TRACE(std::string(place.name) + ", " + column.name);
+            InColumn(place, column.type, [&](const TypingColumn& at) {
+                TypeOver(at.halfLives[1], QStringLiteral("5e11"));
+                QTest::mouseClick(at.negligible[1], Qt::LeftButton);
+                EXPECT_TRUE(at.negligible[1]->isChecked());
+                EXPECT_EQ(at.halfLives[1]->text(), "1.00E+11");
+                EXPECT_EQ(at.kept[1], "5e11");
+                EXPECT_FALSE(at.negligible[1]->isDown());
+                if (!place.dialog) {
+                    EXPECT_TRUE(at.halfLives[2]->hasFocus());
+                }
+                // The next click is the user's own: it clears.
+                QTest::mouseClick(at.negligible[1], Qt::LeftButton);
+                EXPECT_FALSE(at.negligible[1]->isChecked());
+                EXPECT_EQ(at.halfLives[1]->text(), "");
+            });
+            Form<frmChemProp>().hide();
+            EXPECT_TRUE(boxes.empty());
+        }
+    }
+}
+
 // Leaving the box by the Down key judges it; the next keys go where the user
 // moved, not where a tick would send them.
 TEST_F(HalfLifeTyping, LeavingTheBoxJudgesItAndTheNextKeysGoWhereTheUserWent)
