@@ -2,7 +2,6 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
-#include "platform/blank_wrap.h"
 #include "platform/fit_lines.h"
 #include "platform/form_font.h"
 
