@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace {
@@ -42,6 +43,30 @@ QStringList WrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qrea
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         WrapParagraph(paragraph, metrics, width, lines);
+    }
+    return lines;
+}
+
+QStringList WrapWithin(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    QStringList lines;
+    for (const QString& line : WrapAtBlanks(text, metrics, width)) {
+        if (metrics.horizontalAdvance(line) <= width) {
+            lines << line;
+            continue;
+        }
+        // A word wider than the line. A letter and the accents on it stay together.
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, line);
+        qsizetype start = 0;
+        qsizetype fits = 0;
+        for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary()) {
+            if (fits > start && metrics.horizontalAdvance(line.mid(start, at - start)) > width) {
+                lines << line.mid(start, fits - start);
+                start = fits;
+            }
+            fits = at;
+        }
+        lines << line.mid(start);
     }
     return lines;
 }

@@ -17,6 +17,11 @@ class QFontMetricsF;
 // paragraph stay. A word wider than width stands alone on its line.
 QStringList WrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width);
 
+// The lines of text no wider than width, where every character is shown:
+// broken at blanks as WrapAtBlanks breaks them, and a word wider than width
+// broken between two of its letters, as many on each line as fit.
+QStringList WrapWithin(const QString& text, const QFontMetricsF& metrics, qreal width);
+
 struct FittedLines {
     QStringList lines;
     bool shortened = false;  // some of the text is left out

@@ -14,6 +14,7 @@
 #include "platform/record_name_box.h"
 #include "support/box_view.h"
 #include "support/gui_test.h"
+#include "support/shown_whole.h"
 
 namespace {
 
@@ -74,9 +75,11 @@ TEST_F(RecordNameBox, ANameWiderThanTheScreenIsShortenedInTheOpenList)
         const QRect entry = list->visualRect(list->model()->index(row, 0));
         QHelpEvent ask(QEvent::ToolTip, entry.center(), list->viewport()->mapToGlobal(entry.center()));
         QApplication::sendEvent(list->viewport(), &ask);
-        EXPECT_EQ((QToolTip::isVisible() ? QToolTip::text() : QString()).toStdString(),
-                  (row == 1 ? longest : QString()).toStdString())
-            << row;
+        if (row == 1) {
+            EXPECT_TRUE(shown_whole::TipShowsWhole(longest));
+        } else {
+            EXPECT_FALSE(QToolTip::isVisible()) << row;
+        }
         QToolTip::hideText();
     }
     box->hidePopup();
