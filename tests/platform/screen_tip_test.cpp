@@ -12,15 +12,14 @@
 #include "platform/form_kit.h"
 #include "platform/screen_tip.h"
 #include "support/gui_test.h"
+#include "support/long_text.h"
 #include "support/shown_whole.h"
 
 namespace {
 
-QString Repeated(const QString& phrase, qsizetype length)
+QString LongText(const char* phrase, std::size_t length)
 {
-    QString text;
-    while (text.size() < length) text += phrase;
-    return text.left(length);
+    return QString::fromStdString(Repeated(phrase, length));
 }
 
 class ScreenTip : public GuiTest {
@@ -73,13 +72,13 @@ TEST_F(ScreenTip, ShowsItsWholeTextWithinTheScreenAsTyped)
         bool oneLine;
     } cases[] = {
         // Letters only: no place to break a line at all.
-        {"260 characters without blanks", Repeated(QStringLiteral("HEXABROMODIBENZOPDIOXIN"), 260), false},
-        {"260 characters without blanks, with hyphens", Repeated(QStringLiteral("HEXABROMODIBENZO-P-DIOXIN-"), 260),
+        {"260 characters without blanks", LongText("HEXABROMODIBENZOPDIOXIN", 260), false},
+        {"260 characters without blanks, with hyphens", LongText("HEXABROMODIBENZO-P-DIOXIN-", 260),
          false},
-        {"260 characters with blanks", Repeated(QStringLiteral("Hexabromo-dibenzo test compound of type 1 "), 260),
+        {"260 characters with blanks", LongText("Hexabromo-dibenzo test compound of type 1 ", 260),
          false},
         {"a path with a folder of 240 characters",
-         QStringLiteral("/home/user/") + Repeated(QStringLiteral("simulations_of_the_regional_run_"), 240) +
+         QStringLiteral("/home/user/") + LongText("simulations_of_the_regional_run_", 240) +
              QStringLiteral("/Sim1.csv"),
          false},
         {"a name that looks like markup", QStringLiteral("<b>Benzene</b> &amp; <i>toluene</i>  (two  blanks)"),

@@ -7,16 +7,10 @@
 #include <string>
 
 #include "chemical_input/chem_window_test.h"
+#include "support/long_text.h"
 #include "support/shown_whole.h"
 
 namespace {
-
-std::string Repeated(const std::string& phrase, std::size_t length)
-{
-    std::string text;
-    while (text.size() < length) text += phrase;
-    return text.substr(0, length);
-}
 
 class MessageFit : public ChemWindowTest {
 protected:

@@ -13,16 +13,10 @@
 #include "output_views/frmEnvParam.h"
 #include "output_views/frmResults.h"
 #include "reports/frmCharts.h"
+#include "support/long_text.h"
 #include "support/shown_whole.h"
 
 namespace {
-
-std::string Repeated(const std::string& phrase, std::size_t length)
-{
-    std::string text;
-    while (text.size() < length) text += phrase;
-    return text.substr(0, length);
-}
 
 struct Texts {
     const char* what;
