@@ -159,10 +159,8 @@ void frmChemProp::HideTypeFrames()
 
 void frmChemProp::ReportUnknownType(const QString& name, const QString& type)
 {
-    const std::string what = type.isEmpty() ? "holds no type" : "is of type \"" + type.toStdString() + "\"";
-    MsgBox("The stored chemical \"" + name.toStdString() + "\" " + what +
-               ", and this program knows only types 1, 2 and 3.\r\nIt cannot be used as stored: pick another "
-               "chemical, or enter this one with New Chemical.",
+    MsgBox(UnknownChemicalTypeSentence(QStringLiteral("The stored chemical \"%1\"").arg(name), type).toStdString() +
+               "\r\nIt cannot be used as stored: pick another chemical, or enter this one with New Chemical.",
            vbOKOnly + vbExclamation, "Unknown Chemical Type");
 }
 

@@ -9,6 +9,7 @@
 #include "help/frmHelpMain.h"
 #include "model/model.h"
 #include "platform/data_control.h"
+#include "platform/fit_lines.h"
 #include "platform/fitted_label.h"
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
@@ -16,6 +17,7 @@
 #include "platform/picture.h"
 #include "platform/title_strip.h"
 #include "records/chem_fields.h"
+#include "records/chemical_record.h"
 
 namespace {
 QFont Normal() { return FormFont(8.25); }
@@ -157,6 +159,13 @@ void frmDatabaseOp::buildControls()
         frame->hide();
     }
 
+    auto* unknownType = MakeControl<BlankWrapLabel>(this, "lblUnknownType", {240, 3120, 8505, 855}, Normal());
+    unknownType->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    unknownType->setTextFormat(Qt::PlainText);
+    unknownType->SetMaxLines(4);
+    unknownType->hide();
+    lblUnknownType = unknownType;
+
     cmdDB_OK = MakeButton(this, "cmdDB_OK", QString(), {4920, 5850, 975, 375}, Bold());
     cmdDB_Canc = MakeButton(this, "cmdDB_Canc", QStringLiteral("&Cancel"), {6240, 5850, 975, 375}, Bold());
     cmdDB_Help = MakeButton(this, "cmdDB_Help", QStringLiteral("&Help"), {7575, 5850, 975, 375}, Bold());
@@ -269,18 +278,22 @@ bool frmDatabaseOp::FormSettings()
 void frmDatabaseOp::ShowFramesOf(const QString& type)
 {
     const ModelState& m = Model();
+    // A type the program does not know has no frames: none of another type
+    // stands in for them.
+    const bool known = IsKnownChemicalType(type);
     Frame2->setVisible(type == QStringLiteral("1"));
     fmHLtype1->setVisible(type == QStringLiteral("1"));
     Frame3->setVisible(type == QStringLiteral("2"));
     Frame4->setVisible(type == QStringLiteral("3"));
-    fmHLtype23->setVisible(type != QStringLiteral("1"));
+    fmHLtype23->setVisible(known && type != QStringLiteral("1"));
+    lblUnknownType->setVisible(!known);
     if (type == QStringLiteral("1")) {
         Label11->setText(QString::fromStdString("Water Solubility (g/m" + m.CubedSign + ")"));
         Label18->setText(QString::fromStdString("Melting Point  (" + m.DegreeSign + "C)"));
     }
 }
 
-void frmDatabaseOp::SetFrames() { ShowValues(record_); }
+void frmDatabaseOp::SetFrames() { ShowValues(record_, false); }
 
 bool frmDatabaseOp::Search_DB() { return SearchOrSayUnreadable(*window_.cursor, ChemicalRecordKind, Label5->text()); }
 
@@ -307,13 +320,13 @@ bool frmDatabaseOp::SetFrames_DEL()
         ReportDatabaseNotRead(ChemicalRecordKind, window_.cursor->LastError());
         return false;
     }
-    ShowValues(*stored);
+    ShowValues(*stored, true);
     return true;
 }
 
 // One fill for both sources: the chemical the window handed in and the
 // record stored under its name.
-void frmDatabaseOp::ShowValues(const ChemicalRecord& chemical)
+void frmDatabaseOp::ShowValues(const ChemicalRecord& chemical, bool stored)
 {
     auto field = [&chemical](const char* name) { return chemical.text(name); };
     Label17->setText(chemical.type);
@@ -321,10 +334,13 @@ void frmDatabaseOp::ShowValues(const ChemicalRecord& chemical)
     Label9->setText(QString::fromStdString("Data Temperature (" + Model().DegreeSign + "C)"));
     Label10->setText(field(ChemField::DataTemp));
     const QString type = chemical.type;
-    if (type != QStringLiteral("1") && type != QStringLiteral("2") && type != QStringLiteral("3")) {
+    ShowFramesOf(type);
+    if (!IsKnownChemicalType(type)) {
+        // Said as the chemical window says it; the name stands above.
+        lblUnknownType->setText(UnknownChemicalTypeSentence(
+            stored ? QStringLiteral("The stored chemical") : QStringLiteral("This chemical"), type));
         return;
     }
-    ShowFramesOf(type);
     if (type == QStringLiteral("1")) {
         const auto values = Type1Values();
         for (int k = 0; k < 4; ++k) {

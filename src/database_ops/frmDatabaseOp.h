@@ -108,6 +108,10 @@ public:
     QLabel* Label51;
     QLabel* Label36;
 
+    // Where the frames of the type stand: says that the chemical's type is
+    // none this program knows, when it is not.
+    QLabel* lblUnknownType;
+
     QPushButton* cmdDB_OK;
     QPushButton* cmdDB_Canc;
     QPushButton* cmdDB_Help;
@@ -127,7 +131,8 @@ protected:
 private:
     void buildControls();
     void ShowFramesOf(const QString& type);
-    void ShowValues(const ChemicalRecord& chemical);
+    // stored: the chemical is the record stored under its name.
+    void ShowValues(const ChemicalRecord& chemical, bool stored);
 
     ChemicalRecord record_;
     InputWindowLink window_;

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/modal_owner.h"
+#include "platform/screen_tip.h"
 #include "platform/twips.h"
 
 namespace {
@@ -43,7 +44,11 @@ std::map<std::string, QPointer<KForm>>& loadedForms()
 }
 }  // namespace
 
-KForm::KForm(QWidget* parent) : QDialog(parent) {}
+KForm::KForm(QWidget* parent) : QDialog(parent)
+{
+    // Every window of the program is one of these: its tips fit the screen.
+    FitTipsToScreen();
+}
 
 KForm::~KForm()
 {

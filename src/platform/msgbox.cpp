@@ -1,11 +1,36 @@
 #include "platform/msgbox.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 
+#include "platform/fit_lines.h"
 #include "platform/modal_owner.h"
 
 namespace {
+// The text in lines that the box shows whole within the screen: no wider
+// than a message box keeps its text (half the screen, at most 500 px, as the
+// toolkit's boxes), broken at blanks, and inside a word wider than a line
+// (a name or a path without blanks), which the box would cut.
+QString InLinesOfTheBox(QMessageBox& box, const QString& text)
+{
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || box.layout() == nullptr) return text;
+    // The room the box keeps beside its text (its icon and margins), laid
+    // out at any width.
+    box.resize(1000, box.height());
+    box.layout()->activate();
+    const int beside = box.width() - label->width();
+    const QFontMetricsF metrics(label->font());
+    const int screen = box.screen()->availableGeometry().width();
+    const qreal width = std::max<qreal>(std::min(screen / 2, 500) - beside, 10 * metrics.averageCharWidth());
+    return WrapWithin(text, metrics, width).join(QLatin1Char('\n'));
+}
+
 MsgBoxResponder& responder()
 {
     static MsgBoxResponder installed;
@@ -29,8 +54,6 @@ int MsgBox(const std::string& prompt, int style, const std::string& title)
     QMessageBox box(owner);
     box.setWindowTitle(QString::fromStdString(title));
     box.setTextFormat(Qt::PlainText);
-    // Prompts separate their lines with CR LF; Qt breaks lines at LF alone.
-    box.setText(QString::fromStdString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     switch (style & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -46,6 +69,9 @@ int MsgBox(const std::string& prompt, int style, const std::string& title)
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
+    // Prompts separate their lines with CR LF; Qt breaks lines at LF alone.
+    const QString text = QString::fromStdString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(InLinesOfTheBox(box, text));
     ++showingCount;
     const int answer = box.exec();
     --showingCount;

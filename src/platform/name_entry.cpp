@@ -24,6 +24,10 @@ void NameEntry::paintEvent(QPaintEvent* event)
         QLineEdit::paintEvent(event);
         return;
     }
+    // The line edit draws first, under the shortened text: so it keeps its
+    // scroll on its cursor (at the start while the user is elsewhere), and a
+    // click lands on the letter drawn under the pointer.
+    QLineEdit::paintEvent(event);
     const QString shown = fontMetrics().elidedText(whole, Qt::ElideRight, room.width());
     setProperty("shownText", shown);
     setToolTip(whole);

@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "platform/screen_tip.h"
+
 namespace {
 // The list stands in a frame of its own (the popup): the widest the list
 // itself may be on the box's screen.
@@ -84,7 +86,7 @@ public:
         QStyleOptionViewItem option;
         option.initFrom(list_);
         if (entry.isValid() && entries_->WholeSize(option, entry).width() > list_->visualRect(entry).width()) {
-            QToolTip::showText(ask->globalPos(), entry.data().toString(), list_->viewport());
+            ShowTip(ask->globalPos(), entry.data().toString(), list_->viewport());
         } else {
             QToolTip::hideText();
         }

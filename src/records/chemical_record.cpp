@@ -6,17 +6,23 @@
 #include "records/field_text.h"
 
 namespace {
-bool IsType(const QString& type)
-{
-    return type == QStringLiteral("1") || type == QStringLiteral("2") || type == QStringLiteral("3");
-}
-
 QVariant Number(const QString& text)
 {
     // Stored as the number the box shows, so that it compares equal to it.
     return LeadingNumber(text.toStdString()).value_or(0);
 }
 }  // namespace
+
+bool IsKnownChemicalType(const QString& type)
+{
+    return type == QStringLiteral("1") || type == QStringLiteral("2") || type == QStringLiteral("3");
+}
+
+QString UnknownChemicalTypeSentence(const QString& subject, const QString& type)
+{
+    const QString what = type.isEmpty() ? QStringLiteral("holds no type") : QStringLiteral("is of type \"%1\"").arg(type);
+    return subject + QLatin1Char(' ') + what + QStringLiteral(", and this program knows only types 1, 2 and 3.");
+}
 
 QString ChemicalRecord::text(const char* field) const
 {
@@ -31,7 +37,7 @@ QString ChemicalRecord::text(const char* field) const
 std::vector<const char*> ChemicalFieldsOfType(const QString& type)
 {
     std::vector<const char*> names = {ChemField::MolarMass, ChemField::DataTemp};
-    if (!IsType(type)) {
+    if (!IsKnownChemicalType(type)) {
         return names;
     }
     if (type == QStringLiteral("1")) {
@@ -62,7 +68,7 @@ std::vector<std::pair<QString, QVariant>> StoredChemicalFields(const ChemicalRec
     auto add = [&fields](const char* name, QVariant value) { fields.emplace_back(QString::fromLatin1(name), value); };
     add(ChemField::Name, record.name);
     add(ChemField::Type, record.type);
-    if (!IsType(record.type)) {
+    if (!IsKnownChemicalType(record.type)) {
         return fields;
     }
     for (const char* name : ChemicalFieldsOfType(record.type)) {

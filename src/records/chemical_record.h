@@ -23,6 +23,14 @@ struct ChemicalRecord {
     QString text(const char* field) const;
 };
 
+// True for "1", "2" and "3", the types of chemical this program knows.
+bool IsKnownChemicalType(const QString& type);
+
+// What is said of a chemical whose type is not one of those: subject, then
+// "is of type "4"" (or "holds no type"), ", and this program knows only
+// types 1, 2 and 3."
+QString UnknownChemicalTypeSentence(const QString& subject, const QString& type);
+
 // The fields that follow name and type in a record of the type, in the order
 // of the boxes: molar mass and data temperature for any type.
 std::vector<const char*> ChemicalFieldsOfType(const QString& type);

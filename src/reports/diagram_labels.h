@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <array>
 
-#include "platform/blank_wrap.h"
+#include "platform/fit_lines.h"
 #include "reports/diagram_texts.h"
 
 class DiagramCanvas;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "model/model.h"
-#include "platform/blank_wrap.h"
+#include "platform/fit_lines.h"
 #include "platform/printer.h"
 #include "product_texts.h"
 

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "platform/blank_wrap.h"
+#include "platform/fit_lines.h"
 #include "platform/form_kit.h"
 
 class QPainter;

@@ -246,6 +246,7 @@ TEST_F(ChemMapping, TheConfirmationShowsEachValueInItsOwnLabelFromEitherSource)
                     EXPECT_EQ(d.Frame4->isVisible(), type == "3");
                     EXPECT_EQ(d.fmHLtype1->isVisible(), type == "1");
                     EXPECT_EQ(d.fmHLtype23->isVisible(), type != "1");
+                    EXPECT_FALSE(d.lblUnknownType->isVisible());
                     for (const Link& link : c.links) {
                         const auto* label = d.findChild<QLabel*>(LabelOf(link.field, c.type));
                         ASSERT_NE(label, nullptr) << link.field;
@@ -259,6 +260,45 @@ TEST_F(ChemMapping, TheConfirmationShowsEachValueInItsOwnLabelFromEitherSource)
                 });
             EXPECT_TRUE(shown);
         }
+    }
+}
+
+// A stored chemical of a type the program does not know, deleted from the
+// database: no frame of any type stands where its values would, and the
+// dialog says, as the chemical window does, that its type is none the
+// program knows.
+class UnknownTypeDeletion : public DbTest {};
+
+TEST_F(UnknownTypeDeletion, ShowsNoFrameAndSaysTheTypeIsUnknown)
+{
+    UseTable({Type1("Benzene"), {"Four", "4", {{"MW", 10}, {"PropertyTemp", 20}}}, {"Untyped", "", {{"MW", 12}}}});
+    frmChemProp& w = ShownWindow();
+    const struct {
+        const char* name;
+        const char* said;
+    } cases[] = {
+        {"Four", "The stored chemical is of type \"4\", and this program knows only types 1, 2 and 3."},
+        {"Untyped", "The stored chemical holds no type, and this program knows only types 1, 2 and 3."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pick(w, "Benzene");
+        answers.push_back(vbOK);  // the window's own word on the type
+        Pick(w, QString::fromLatin1(c.name));
+        bool shown = false;
+        InMessageDialog(
+            w.cmdDBDel, [](frmDBMessage& d) { d.cmdDBMess1->click(); },
+            [&](frmDatabaseOp& d) {
+                shown = true;
+                EXPECT_EQ(Model().DbOpMode, "DELETE_DB");
+                for (const QWidget* frame : {d.Frame2, d.Frame3, d.Frame4, d.fmHLtype1, d.fmHLtype23}) {
+                    EXPECT_FALSE(frame->isVisible()) << frame->objectName().toStdString();
+                }
+                EXPECT_TRUE(d.lblUnknownType->isVisible());
+                EXPECT_EQ(d.lblUnknownType->text().toStdString(), c.said);
+                d.cmdDB_Canc->click();
+            });
+        EXPECT_TRUE(shown);
     }
 }
 

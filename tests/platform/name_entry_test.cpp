@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include "platform/form_font.h"
 #include "platform/form_kit.h"
@@ -68,6 +69,60 @@ TEST_F(NameEntryBox, AShortTextShowsWholeWithoutTip)
     next->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Shown().toStdString(), "Benzene");
     EXPECT_TRUE(box->toolTip().isEmpty());
+}
+
+// Where a box the size, font and text of this one, not scrolled, draws its
+// caret before the character at.
+int UnscrolledCaretX(const QLineEdit& box, int at)
+{
+    QLineEdit unscrolled;
+    unscrolled.setFont(box.font());
+    unscrolled.resize(box.size());
+    unscrolled.setText(box.text());
+    unscrolled.setCursorPosition(at);
+    (void)unscrolled.grab();
+    return unscrolled.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+}
+
+// A click into a box that shows its one-word text shortened puts the caret
+// at the letter under the pointer, and the text stays where it was drawn.
+TEST_F(NameEntryBox, AClickPutsTheCaretAtTheLetterUnderThePointer)
+{
+    QString word;
+    while (word.size() < 260) word += QStringLiteral("HEXABROMODIBENZO-P-DIOXIN-");
+    word.truncate(260);
+    const struct {
+        const char* how;
+        std::function<void()> fill;
+    } cases[] = {
+        {"typed and left", [&] {
+             box->setFocus(Qt::MouseFocusReason);
+             QTest::keyClicks(box, word);
+             (void)window.grab();
+             next->setFocus(Qt::TabFocusReason);
+         }},
+        {"filled by the program", [&] {
+             next->setFocus(Qt::TabFocusReason);
+             box->setText(word);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        box->clear();
+        c.fill();
+        ASSERT_TRUE(Shown().endsWith(QChar(0x2026)));
+        for (const int letter : {0, 7, 20}) {
+            if (box->hasFocus()) next->setFocus(Qt::TabFocusReason);
+            (void)window.grab();
+            const int x = UnscrolledCaretX(*box, letter) + box->fontMetrics().horizontalAdvance(word[letter]) / 3;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
+            (void)window.grab();
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->cursorPosition(), letter);
+            EXPECT_EQ(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(), UnscrolledCaretX(*box, letter))
+                << "the text moved under the pointer";
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/record_name_box.h"
 #include "support/box_view.h"
 #include "support/gui_test.h"
+#include "support/shown_whole.h"
 
 namespace {
 
@@ -57,7 +58,11 @@ TEST_F(RecordNameBox, ANameWiderThanTheScreenIsShortenedInTheOpenList)
     QString longest;
     while (longest.size() < 250) longest += QStringLiteral("Hexabromo-dibenzo test compound of type 1 ");
     longest.truncate(250);
-    box->addItems({QStringLiteral("Benzene"), longest});
+    // And one without blanks, which no line can break.
+    QString oneWord;
+    while (oneWord.size() < 250) oneWord += QStringLiteral("HEXABROMODIBENZOPDIOXIN");
+    oneWord.truncate(250);
+    box->addItems({QStringLiteral("Benzene"), longest, oneWord});
     const QRect screen = box->screen()->availableGeometry();
     ASSERT_GT(box->fontMetrics().horizontalAdvance(longest), screen.width())
         << "the name must be wider than the screen";
@@ -74,9 +79,11 @@ TEST_F(RecordNameBox, ANameWiderThanTheScreenIsShortenedInTheOpenList)
         const QRect entry = list->visualRect(list->model()->index(row, 0));
         QHelpEvent ask(QEvent::ToolTip, entry.center(), list->viewport()->mapToGlobal(entry.center()));
         QApplication::sendEvent(list->viewport(), &ask);
-        EXPECT_EQ((QToolTip::isVisible() ? QToolTip::text() : QString()).toStdString(),
-                  (row == 1 ? longest : QString()).toStdString())
-            << row;
+        if (row > 0) {
+            EXPECT_TRUE(shown_whole::TipShowsWhole(box->itemText(row)));
+        } else {
+            EXPECT_FALSE(QToolTip::isVisible()) << row;
+        }
         QToolTip::hideText();
     }
     box->hidePopup();

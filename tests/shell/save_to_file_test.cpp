@@ -262,7 +262,8 @@ TEST(ResultsFileWrite, AFileCutShortByAFileSizeLimitFailsWithTheSystemsReasonAnd
 }  // namespace
 
 // Latin-1 has no place for "Δ" or "日": the file is still written, with "?",
-// and a message names the texts that lost characters. "é" and "µ" fit.
+// and a message names the texts that lost characters. "é" and "µ" fit, also
+// where the "é" is typed as "e" and a combining accent.
 TEST_F(SaveToFile, TextsThatLatin1CannotHoldAreSavedAndNamed)
 {
     struct Case {
@@ -276,6 +277,9 @@ TEST_F(SaveToFile, TextsThatLatin1CannotHoldAreSavedAndNamed)
         {"Run Δ1", "plain", "some characters of the simulation ID cannot", "Run ?1"},
         {"Run 2", "日本", "some characters of the comment cannot", "Run 2"},
         {"Δ", "日", "some characters of the simulation ID and the comment cannot", "?"},
+        // An accent typed as a combining mark after its letter is the Latin-1 letter.
+        {"Re\u0301gion Est", "Cafe\u0301", nullptr, "R\xE9" "gion Est"},
+        {"Re\u0301gion", "Cafe\u0301 \u0394", "some characters of the comment cannot", "R\xE9" "gion"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -233,6 +233,21 @@ TEST(Latin1FromUtf8, OneByteForEachCharacter)
         {"cut \xC3", "cut ?"},
         {"overlong \xE0\x80\xAF", "overlong ?"},
         {"surrogate \xED\xA0\x80", "surrogate ?"},
+        // A letter and its combining accent are the one Latin-1 letter.
+        {"Re\u0301gion", "R\xE9" "gion"},
+        {"a\u0300A\u030Ac\u0327N\u0303o\u0302U\u0308y\u0308Y\u0301I\u0301", "\xE0\xC5\xE7\xD1\xF4\xDC\xFF\xDD\xCD"},
+        // Only what Latin-1 lacks is lost: the dot below, a second acute, an
+        // accent on a letter outside Latin-1 or on nothing.
+        {"e\u0301\u0323", "\xE9?"},
+        {"e\u0323\u0301", "\xE9?"},
+        {"e\u0301\u0301", "\xE9?"},
+        {"\u03B1\u0301 \u0301e", "?? ?e"},
+        // In canonical order the cedilla comes first and the c takes it.
+        {"c\u0301\u0327", "\xE7?"},
+        // A mark of the same class in between, or a grapheme joiner, keeps
+        // the acute from the letter.
+        {"e\u0306\u0301", "e??"},
+        {"e\u034F\u0301", "e??"},
     };
     for (const auto& [utf8, latin1] : cases) {
         EXPECT_EQ(Latin1FromUtf8(utf8), latin1) << utf8;

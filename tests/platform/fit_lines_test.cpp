@@ -2,7 +2,6 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
-#include "platform/blank_wrap.h"
 #include "platform/fit_lines.h"
 #include "platform/form_font.h"
 
@@ -28,6 +27,42 @@ TEST(WrapAtBlanks, BreaksOnlyAtBlanksAndKeepsLineFeedsAndLeadingBlanks)
     for (const auto& c : cases) {
         EXPECT_EQ(WrapAtBlanks(QString::fromUtf8(c.text), metrics, c.width).join(QLatin1Char('|')).toStdString(),
                   c.lines.join(QLatin1Char('|')).toStdString());
+    }
+}
+
+// Every character shown: at blanks where a line can break there, and a word
+// wider than a line broken between letters, never between a letter and the
+// vowel sign written after it.
+TEST(WrapWithin, BreaksAWordWiderThanALineBetweenItsLetters)
+{
+    const QFontMetricsF metrics(FormFont(8.25));
+    const QString word = QStringLiteral("HEXABROMODIBENZODIOXIN");
+    QString syllables;
+    while (syllables.size() < 60) syllables += QStringLiteral("\u0915\u093F");  // the syllable "ki"
+    const struct {
+        QString text;
+        qreal width;
+        QStringList whole;  // the lines before and after the broken word
+        QString broken;
+    } cases[] = {
+        {QStringLiteral("alpha ") + word + QStringLiteral(" gamma"), metrics.horizontalAdvance(QStringLiteral("alpha beta")),
+         {QStringLiteral("alpha"), QStringLiteral("gamma")}, word},
+        // As wide as two syllables and a half: the half goes to the next line.
+        {syllables, metrics.horizontalAdvance(syllables.left(5)), {}, syllables},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = WrapWithin(c.text, metrics, c.width);
+        ASSERT_GE(lines.size(), c.whole.size() + 2) << c.text.toStdString();
+        const QStringList middle = lines.mid(c.whole.isEmpty() ? 0 : 1, lines.size() - c.whole.size());
+        EXPECT_EQ(middle.join(QString()).toStdString(), c.broken.toStdString());
+        if (!c.whole.isEmpty()) {
+            EXPECT_EQ(lines.front().toStdString(), c.whole.front().toStdString());
+            EXPECT_EQ(lines.back().toStdString(), c.whole.back().toStdString());
+        }
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), c.width) << line.toStdString();
+            EXPECT_NE(line.front(), QChar(0x093F)) << "a vowel sign parted from its letter";
+        }
     }
 }
 

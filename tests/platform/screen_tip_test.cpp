@@ -1,0 +1,100 @@
+// Every tip shows its whole text within the screen, as typed: on one line
+// where the screen allows, else on several, a word wider than a line broken
+// inside; a text that looks like markup shows as typed.
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+
+#include "platform/fitted_label.h"
+#include "platform/form_font.h"
+#include "platform/form_kit.h"
+#include "platform/screen_tip.h"
+#include "support/gui_test.h"
+#include "support/long_text.h"
+#include "support/shown_whole.h"
+
+namespace {
+
+QString LongText(const char* phrase, std::size_t length)
+{
+    return QString::fromStdString(Repeated(phrase, length));
+}
+
+class ScreenTip : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        FitTipsToScreen();
+        // Narrow: every text below is shortened, with its whole text as tip.
+        label = MakeControl<FittedLabel>(&window, "lblName", {120, 120, 600, 255}, FormFont(8.25));
+        window.resize(200, 100);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void TearDown() override
+    {
+        QToolTip::hideText();
+        GuiTest::TearDown();
+    }
+
+    // The label's tip, asked for as the pointer rests on it.
+    void AskForTip()
+    {
+        (void)window.grab();  // the label sets its tip as it paints
+        const QPoint middle = label->rect().center();
+        QHelpEvent ask(QEvent::ToolTip, middle, label->mapToGlobal(middle));
+        QApplication::sendEvent(label, &ask);
+    }
+
+    QWidget window;
+    FittedLabel* label = nullptr;
+};
+
+// A text with blanks four fifths as wide as the screen, in the tips' font.
+QString MostOfTheScreen(const QWidget& window)
+{
+    const QFontMetricsF metrics(QToolTip::font());
+    const qreal wide = 0.8 * window.screen()->geometry().width();
+    QString text = QStringLiteral("Sediment");
+    while (metrics.horizontalAdvance(text) < wide) text += QStringLiteral(" half-life times ten");
+    return text;
+}
+
+TEST_F(ScreenTip, ShowsItsWholeTextWithinTheScreenAsTyped)
+{
+    const struct {
+        const char* what;
+        QString text;
+        bool oneLine;
+    } cases[] = {
+        // Letters only: no place to break a line at all.
+        {"260 characters without blanks", LongText("HEXABROMODIBENZOPDIOXIN", 260), false},
+        {"260 characters without blanks, with hyphens", LongText("HEXABROMODIBENZO-P-DIOXIN-", 260),
+         false},
+        {"260 characters with blanks", LongText("Hexabromo-dibenzo test compound of type 1 ", 260),
+         false},
+        {"a path with a folder of 240 characters",
+         QStringLiteral("/home/user/") + LongText("simulations_of_the_regional_run_", 240) +
+             QStringLiteral("/Sim1.csv"),
+         false},
+        {"a name that looks like markup", QStringLiteral("<b>Benzene</b> &amp; <i>toluene</i>  (two  blanks)"),
+         true},
+        {"a word that fits the screen", QStringLiteral("HEXABROMODIBENZO-P-DIOXIN-HEXABROMODIBENZO"), true},
+        {"a text that fits the screen", MostOfTheScreen(window), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        label->setText(c.text);
+        AskForTip();
+        EXPECT_TRUE(shown_whole::TipShowsWhole(c.text));
+        const QLabel* tip = shown_whole::ShownTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(shown_whole::LabelLines(*tip).size() == 1, c.oneLine);
+    }
+}
+
+}  // namespace
