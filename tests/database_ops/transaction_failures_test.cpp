@@ -271,8 +271,9 @@ std::vector<std::string> ChemicalsAndIntegrity(const QString& path)
 
 // Under a file size limit (ulimit -f) that the Save of a long-named chemical
 // makes the file outgrow: the message gives the system's reason beside
-// SQLite's "disk I/O error", and the file stays whole. The window opens in
-// the child, so that its connection to the file is the child's own.
+// SQLite's "disk I/O error", and the file stays whole. Only the confirmation
+// dialog's OK runs under the limit, in a child that paints nothing: the
+// painter's helper threads are the parent's alone.
 TEST_F(ChemicalTransactionFailures, AFileSizeLimitIsNamedWithTheSystemsReasonAndTheFileStaysWhole)
 {
     // The child would share the parent's connection to a display server.
@@ -286,24 +287,28 @@ TEST_F(ChemicalTransactionFailures, AFileSizeLimitIsNamedWithTheSystemsReasonAnd
     const std::vector<std::string> before = ChemicalsAndIntegrity(path);
     ASSERT_EQ(before.back(), "ok|");
 
-    const int status = RunWithFileSizeLimit(rlim_t(size), [&] {
-        PrepareProcess();
-        frmChemProp& w = ShownWindow();
-        // A name no page holds beside the others: the file must grow.
-        w.cboChemName->setEditText(QStringLiteral("Benzene ") + QString(4000, QLatin1Char('X')));
-        answers.push_back(vbOK);
-        InConfirmation(w.cmdSave, [](frmDatabaseOp& d) { d.cmdDB_OK->click(); });
-        if (boxes.size() != 1) {
-            return 1;
-        }
-        int faults = 0;
-        if (boxes[0].prompt.find("The system reports: File too large.") == std::string::npos) {
-            faults |= 2;
-        }
-        if (boxes[0].prompt.find("Nothing was changed") == std::string::npos) {
-            faults |= 4;
-        }
-        return faults;
+    frmChemProp& w = ShownWindow();
+    // A name no page holds beside the others: the file must grow.
+    w.cboChemName->setEditText(QStringLiteral("Benzene ") + QString(4000, QLatin1Char('X')));
+    int status = -1;
+    InConfirmation(w.cmdSave, [&](frmDatabaseOp& d) {
+        status = RunWithFileSizeLimit(rlim_t(size), [&] {
+            PrepareProcess();
+            answers.push_back(vbOK);
+            d.cmdDB_OK->click();
+            if (boxes.size() != 1) {
+                return 1;
+            }
+            int faults = 0;
+            if (boxes[0].prompt.find("The system reports: File too large.") == std::string::npos) {
+                faults |= 2;
+            }
+            if (boxes[0].prompt.find("Nothing was changed") == std::string::npos) {
+                faults |= 4;
+            }
+            return faults;
+        });
+        d.cmdDB_Canc->click();
     });
     ASSERT_NE(status, FileSizeLimitNotSet) << "the file size limit could not be set";
     EXPECT_EQ(status, 0) << "1: not the one message expected, 2: the message lacks the system's reason, "
