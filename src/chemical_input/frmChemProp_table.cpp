@@ -92,11 +92,7 @@ void frmChemProp::RefillNames()
     cboChemName->clear();
     FillSortedNames(cboChemName, cursor);
     ShowRecordName(cboChemName, typed);
-    if (position >= 0 && position < cursor.RecordCount()) {
-        cursor.MoveTo(position);
-    } else {
-        MovePastEnd(cursor);
-    }
+    MoveBack(cursor, position);
     namesUnread_ = false;
 }
 

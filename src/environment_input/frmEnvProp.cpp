@@ -133,16 +133,12 @@ bool frmEnvProp::RefillNames()
 {
     const QString typed = EnvName();
     const int position = dbL3->Position();
-    if (!FillNameList()) {
-        ShowRecordName(cboEnvName, typed);
+    const bool read = FillNameList();
+    ShowRecordName(cboEnvName, typed);
+    if (!read) {
         return false;
     }
-    ShowRecordName(cboEnvName, typed);
-    if (position >= 0 && position < dbL3->RecordCount()) {
-        dbL3->MoveTo(position);
-    } else {
-        MovePastEnd(*dbL3);
-    }
+    MoveBack(*dbL3, position);
     namesUnread_ = false;
     return true;
 }
