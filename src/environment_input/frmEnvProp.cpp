@@ -150,7 +150,6 @@ void frmEnvProp::ListNamesIfUnread()
     }
 }
 
-
 bool frmEnvProp::FillNameList()
 {
     cboEnvName->clear();
