@@ -241,6 +241,7 @@ void frmChemProp::cmdCPOK_Click()
         return;
     }
     hide();
+    entriesAccepted_ = true;
     AssignVar();
     Model().DbOpMode.clear();
     WorkflowEvents::Report(WorkflowEvent::ChemicalAccepted);

@@ -20,6 +20,7 @@ class DataControl;
 struct ChemicalRecord;
 struct DbOpOutcome;
 struct InputWindowLink;
+enum class NamesListed;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -35,13 +36,21 @@ public:
 
     void Form_Load() override;
 
+    // At an opening after the one that loaded the window: a table that could
+    // not be read then is read now, and its names fill the list; the first
+    // record is shown unless OK has taken the entries shown since the
+    // loading. What still cannot be read is said again.
+    void ReadTableAgainIfUnread();
+
     // Record <-> window <-> model state.
     // The one fill of loading, picking a name and the reload after a
     // database dialog: the record under the cursor, its name included.
-    void ShowRecordUnderCursor();
+    // True when the record was shown whole.
+    bool ShowRecordUnderCursor();
     // The record under the cursor into the boxes; a record that cannot be
-    // shown whole says so and leaves the boxes it cannot fill empty.
-    void SetFormValues();
+    // shown whole says so and leaves the boxes it cannot fill empty. True
+    // when every value was shown.
+    bool SetFormValues();
     // False when the table could not be read (said so; the operation stops).
     bool Search_DB();
     // False when the record under the cursor could not be read (said so).
@@ -143,15 +152,27 @@ private:
     void ShowMessageDialog();
     void ClearTypeBoxes();
     void HideTypeFrames();
+    // No value and no type of any record: the boxes, the type and its
+    // frames, the Negligible boxes and the texts they keep.
+    void ClearRecordBoxes();
+    // A record that could not be read: its name (if any) beside empty boxes,
+    // and why.
+    void ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list);
+    // The names of the table as the cursor last read it, the typed name and
+    // the cursor's place kept.
+    void RefillNames();
+    // After a reading of the table that succeeded.
+    void ListNamesIfUnread();
     // Names a record whose type is none of 1, 2 and 3.
     void ReportUnknownType(const QString& name, const QString& type);
     // Names a record shown with empty boxes for values it lacks.
     void ReportIncompleteRecord(const QString& name);
-    // Reports a table that cannot be read, once per window.
-    void ReportUnreadableTable();
 
     // The chemical part of the model state as this opening (or the loading)
     // found it, however often the desktop hid and showed the window since.
     ChemicalInputs openedWith_;
-    bool unreadableReported_ = false;
+    // The table could not be read when the list was last to be filled.
+    bool namesUnread_ = false;
+    // OK has taken the entries since the loading: they are the user's.
+    bool entriesAccepted_ = false;
 };

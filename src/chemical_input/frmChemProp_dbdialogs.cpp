@@ -84,21 +84,24 @@ void frmChemProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
     cboChemName->setEditText(QString());
     cursor.SetDatabaseName(QString::fromStdString(m.DatabasePath));
     cursor.SetRecordSource(QString::fromLatin1(ChemicalsTable));
-    if (!cursor.Refresh()) {
-        ReportDatabaseNotRead(ChemicalRecordKind, cursor.LastError());
+    const QString shown = outcome.showsName() ? outcome.name : QString();
+    namesUnread_ = !cursor.Refresh();
+    if (namesUnread_) {
+        ShowNameNotLoaded(shown, cursor.LastError(), NamesListed::None);
         return;
     }
     FillSortedNames(cboChemName, cursor);
     cursor.MoveFirst();
-    if (outcome.showsName()) {
-        cursor.FindName(outcome.name, DataControl::NameMatch::Exact);
+    if (outcome.showsName() && !cursor.FindName(outcome.name, DataControl::NameMatch::Exact)) {
+        ShowNameNotLoaded(shown, NoRecordNamed(ChemicalRecordKind, shown), NamesListed::AsReadNow);
+        return;
     }
     if (!cursor.HasCurrentRecord()) {
         return;
     }
-    ShowRecordUnderCursor();
-    // What the model state takes of a reloaded type-1 chemical at once.
-    if (TypeCaption() == "1") {
+    // What the model state takes of a reloaded type-1 chemical at once: only
+    // the values of the record shown, never of emptied boxes.
+    if (ShowRecordUnderCursor() && TypeCaption() == "1") {
         m.VapourPressure = float(Read(txtChemT1Data[1]));
         m.WaterSolubility = float(Read(txtChemT1Data[0]));
         m.MolarMass = float(Read(Text1));

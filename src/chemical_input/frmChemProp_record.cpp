@@ -31,20 +31,20 @@ bool Differs(const DataControl& cursor, const char* field, double entry)
 }
 }  // namespace
 
-void frmChemProp::ShowRecordUnderCursor()
+bool frmChemProp::ShowRecordUnderCursor()
 {
     if (!dbL3->HasCurrentRecord()) {
-        return;
+        return false;
     }
     ShowRecordName(cboChemName, FieldText(dbL3->Field(0)));
-    SetFormValues();
+    return SetFormValues();
 }
 
-void frmChemProp::SetFormValues()
+bool frmChemProp::SetFormValues()
 {
     const DataControl& cursor = *dbL3;
     if (!cursor.HasCurrentRecord()) {
-        return;
+        return false;
     }
     const ModelState& m = Model();
     Label7->setText(QString::fromStdString("Data Temperature (" + m.DegreeSign + "C)"));
@@ -54,12 +54,9 @@ void frmChemProp::SetFormValues()
     if (!record) {
         // A damaged record: nothing of it, and nothing of the one before.
         const QString reason = cursor.LastError();
-        Label4->clear();
-        Text1->clear();
-        Text2->clear();
-        ClearTypeBoxes();
+        ClearRecordBoxes();
         ReportRecordNotRead(ChemicalRecordKind, FieldText(cursor.Field(0)), reason);
-        return;
+        return false;
     }
     // Every value of the record is shown or its box emptied, so that nothing
     // of the chemical shown before is left; a record with gaps is named once.
@@ -79,7 +76,7 @@ void frmChemProp::SetFormValues()
         ClearTypeBoxes();
         HideTypeFrames();
         ReportUnknownType(record->name, record->type);
-        return;
+        return false;
     }
     ShowTypeFrames(type);
     if (type == "1") {
@@ -121,6 +118,24 @@ void frmChemProp::SetFormValues()
     if (!whole) {
         ReportIncompleteRecord(record->name);
     }
+    return whole;
+}
+
+void frmChemProp::ClearRecordBoxes()
+{
+    Label4->clear();
+    Text1->clear();
+    Text2->clear();
+    ClearTypeBoxes();
+    HideTypeFrames();
+    HLText.fill(std::string());
+}
+
+void frmChemProp::ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list)
+{
+    ShowRecordName(cboChemName, name);
+    ClearRecordBoxes();
+    ReportRecordNotLoaded(ChemicalRecordKind, name, reason, list);
 }
 
 // A record of no known type: no box of any type keeps a value.
@@ -172,7 +187,14 @@ void frmChemProp::ReportIncompleteRecord(const QString& name)
            vbOKOnly + vbExclamation, "Incomplete Chemical");
 }
 
-bool frmChemProp::Search_DB() { return SearchOrSayUnreadable(*dbL3, ChemicalRecordKind, cboChemName->currentText()); }
+bool frmChemProp::Search_DB()
+{
+    if (!SearchOrSayUnreadable(*dbL3, ChemicalRecordKind, cboChemName->currentText())) {
+        return false;
+    }
+    ListNamesIfUnread();
+    return true;
+}
 
 bool frmChemProp::CompareFields()
 {

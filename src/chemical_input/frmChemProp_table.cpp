@@ -7,11 +7,13 @@
 #include "chemical_input/frmChemProp.h"
 #include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
+#include "database_ops/name_search.h"
 #include "model/model.h"
 #include "platform/data_control.h"
 #include "platform/entry_box.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/record_name_box.h"
 #include "records/chem_fields.h"
 
 #include "chemical_input/name_list.h"
@@ -45,25 +47,60 @@ void frmChemProp::Form_Load()
 
     dbL3->SetDatabaseName(QString::fromStdString(m.DatabasePath));
     dbL3->SetRecordSource(QString::fromLatin1(ChemicalsTable));
-    if (dbL3->Refresh()) {
+    namesUnread_ = !dbL3->Refresh();
+    if (namesUnread_) {
+        hourglass.release();
+        ReportDatabaseNotOpened(ChemicalRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
+    } else {
         FillSortedNames(cboChemName, *dbL3);
         dbL3->MoveFirst();
         ShowRecordUnderCursor();
-    } else {
-        hourglass.release();
-        ReportUnreadableTable();
     }
     m.TakeSnapshot = true;
     SnapshotChemForm();
 }
 
-void frmChemProp::ReportUnreadableTable()
+void frmChemProp::ReadTableAgainIfUnread()
 {
-    if (unreadableReported_) {
+    if (!namesUnread_) {
         return;
     }
-    unreadableReported_ = true;
-    ReportDatabaseNotOpened(ChemicalRecordKind, QString::fromStdString(Model().DatabasePath), dbL3->LastError());
+    ModelState& m = Model();
+    HourglassGuard hourglass;
+    dbL3->SetDatabaseName(QString::fromStdString(m.DatabasePath));
+    dbL3->SetRecordSource(QString::fromLatin1(ChemicalsTable));
+    if (!dbL3->Refresh()) {
+        hourglass.release();
+        ReportDatabaseNotOpened(ChemicalRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
+        return;
+    }
+    RefillNames();
+    if (!entriesAccepted_) {
+        // What the loading would have shown, and Cancel's return to it.
+        dbL3->MoveFirst();
+        ShowRecordUnderCursor();
+        m.TakeSnapshot = true;
+        SnapshotChemForm();
+    }
+}
+
+void frmChemProp::RefillNames()
+{
+    DataControl& cursor = *dbL3;
+    const QString typed = cboChemName->currentText();
+    const int position = cursor.Position();
+    cboChemName->clear();
+    FillSortedNames(cboChemName, cursor);
+    ShowRecordName(cboChemName, typed);
+    MoveBack(cursor, position);
+    namesUnread_ = false;
+}
+
+void frmChemProp::ListNamesIfUnread()
+{
+    if (namesUnread_) {
+        RefillNames();
+    }
 }
 
 void frmChemProp::cboChemName_Click()
@@ -76,13 +113,19 @@ void frmChemProp::cboChemName_Click()
     HourglassGuard hourglass;
     if (!dbL3->Refresh()) {
         hourglass.release();
-        ReportUnreadableTable();
+        ShowNameNotLoaded(picked, dbL3->LastError(),
+                          cboChemName->count() > 0 ? NamesListed::AsReadBefore : NamesListed::None);
         return;
     }
+    ListNamesIfUnread();
     // The picked name exactly, letter case and blanks included.
-    if (dbL3->FindName(picked, DataControl::NameMatch::Exact)) {
-        ShowRecordUnderCursor();
+    if (!dbL3->FindName(picked, DataControl::NameMatch::Exact)) {
+        RefillNames();
+        hourglass.release();
+        ShowNameNotLoaded(picked, NoRecordNamed(ChemicalRecordKind, picked), NamesListed::AsReadNow);
+        return;
     }
+    ShowRecordUnderCursor();
 }
 
 void frmChemProp::cmdSave_Click()

@@ -46,6 +46,25 @@ void ReportRecordNotRead(std::string_view kind, const QString& name, const QStri
            vbOKOnly + vbExclamation, Title(kind));
 }
 
+void ReportRecordNotLoaded(std::string_view kind, const QString& name, const QString& reason, NamesListed list)
+{
+    const std::string what = name.isEmpty() ? "The " + Kind(kind) + " Database could not be read, so no " +
+                                                  Lower(kind) + " is shown and the boxes are left empty."
+                                            : "The " + Lower(kind) + " \"" + name.toStdString() +
+                                                  "\" could not be read from the " + Kind(kind) +
+                                                  " Database, so its boxes are left empty.";
+    const std::string names = list == NamesListed::None           ? "The list of names is empty."
+                              : list == NamesListed::AsReadBefore ? "The list shows the names as they were read before."
+                                                                  : "The list shows the names the database holds now.";
+    MsgBox(what + "\r\n" + names + Reason(reason), vbOKOnly + vbExclamation, Title(kind));
+}
+
+QString NoRecordNamed(std::string_view kind, const QString& name)
+{
+    return QStringLiteral("The database holds no %1 named \"%2\": another program may have deleted or renamed it.")
+        .arg(QString::fromStdString(Lower(kind)), name);
+}
+
 void ReportDatabaseNotChanged(std::string_view kind, const QString& reason)
 {
     MsgBox("The " + Kind(kind) + " Database could not be changed.\r\n" +

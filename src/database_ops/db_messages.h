@@ -11,6 +11,17 @@ void ReportDatabaseNotOpened(std::string_view kind, const QString& path, const Q
 void ReportDatabaseNotRead(std::string_view kind, const QString& reason);
 // The names read, but one record could not: the file is damaged there.
 void ReportRecordNotRead(std::string_view kind, const QString& name, const QString& reason);
+
+// What the name list of an input window shows when a record could not be
+// loaded into it.
+enum class NamesListed { None, AsReadBefore, AsReadNow };
+// A record picked from the list, or to be shown again after a database
+// operation, could not be read: the window shows the name (if any) with
+// every box empty.
+void ReportRecordNotLoaded(std::string_view kind, const QString& name, const QString& reason, NamesListed list);
+// The reason to give when the table, read just now, holds no record of the
+// name.
+QString NoRecordNamed(std::string_view kind, const QString& name);
 // A write failed and was rolled back: the table and the entries are as before.
 void ReportDatabaseNotChanged(std::string_view kind, const QString& reason);
 // The table lacks a field the record needs (the reason names it): the record

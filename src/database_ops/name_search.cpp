@@ -15,7 +15,6 @@ void MovePastEnd(DataControl& cursor)
     }
 }
 
-namespace {
 void MoveBack(DataControl& cursor, int position)
 {
     if (position >= 0 && position < cursor.RecordCount()) {
@@ -24,7 +23,6 @@ void MoveBack(DataControl& cursor, int position)
         MovePastEnd(cursor);
     }
 }
-}  // namespace
 
 NameSearch FindInCursor(DataControl& cursor, const QString& key)
 {

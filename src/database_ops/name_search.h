@@ -36,6 +36,9 @@ bool ChangeTakesAnothersName(DataControl& cursor, const QString& name);
 
 // Leaves the cursor past the last record.
 void MovePastEnd(DataControl& cursor);
+// Puts the cursor back at a position it held, or past the last record when
+// the table has no record there now.
+void MoveBack(DataControl& cursor, int position);
 
 // The form of a name that duplicate tests compare.
 QString ComparableName(const QString& name);

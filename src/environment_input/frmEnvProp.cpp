@@ -9,6 +9,7 @@
 
 #include "database_ops/db_messages.h"
 #include "database_ops/db_protocol.h"
+#include "database_ops/name_search.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
 #include "environment_input/frmNewEP.h"
@@ -95,7 +96,8 @@ void frmEnvProp::Form_Load()
                         " kg/m" + cubed + " and 'pure' water has a density of 1000 kg/m" + cubed);
     CentreOnScreen();
 
-    if (!FillNameList()) {
+    namesUnread_ = !FillNameList();
+    if (namesUnread_) {
         hourglass.release();
         ReportDatabaseNotOpened(EnvironmentRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
     }
@@ -104,6 +106,48 @@ void frmEnvProp::Form_Load()
     m.TakeSnapshot = true;
     SnapshotEnvForm();
     SSTab1->setCurrentIndex(PageDimensions);
+}
+
+void frmEnvProp::ReadTableAgainIfUnread()
+{
+    if (!namesUnread_) {
+        return;
+    }
+    ModelState& m = Model();
+    HourglassGuard hourglass;
+    if (!RefillNames()) {
+        hourglass.release();
+        ReportDatabaseNotOpened(EnvironmentRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
+        return;
+    }
+    if (!entriesAccepted_) {
+        // What the loading would have shown, and Cancel's return to it.
+        dbL3->MoveFirst();
+        ShowRecordUnderCursor();
+        m.TakeSnapshot = true;
+        SnapshotEnvForm();
+    }
+}
+
+bool frmEnvProp::RefillNames()
+{
+    const QString typed = EnvName();
+    const int position = dbL3->Position();
+    const bool read = FillNameList();
+    ShowRecordName(cboEnvName, typed);
+    if (!read) {
+        return false;
+    }
+    MoveBack(*dbL3, position);
+    namesUnread_ = false;
+    return true;
+}
+
+void frmEnvProp::ListNamesIfUnread()
+{
+    if (namesUnread_) {
+        RefillNames();
+    }
 }
 
 bool frmEnvProp::FillNameList()
@@ -181,9 +225,21 @@ void frmEnvProp::cboEnvName_Click()
         return;
     }
     HourglassGuard hourglass;
-    if (MoveToExactName(name)) {
-        ShowRecordUnderCursor();
+    if (!BindEnvironmentTable(*dbL3)) {
+        hourglass.release();
+        ShowNameNotLoaded(name, dbL3->LastError(),
+                          cboEnvName->count() > 0 ? NamesListed::AsReadBefore : NamesListed::None);
+        return;
     }
+    ListNamesIfUnread();
+    // The picked name exactly, letter case and blanks included.
+    if (!dbL3->FindName(name, DataControl::NameMatch::Exact)) {
+        RefillNames();
+        hourglass.release();
+        ShowNameNotLoaded(name, NoRecordNamed(EnvironmentRecordKind, name), NamesListed::AsReadNow);
+        return;
+    }
+    ShowRecordUnderCursor();
 }
 
 void frmEnvProp::RefuseEmptyName()
@@ -230,6 +286,7 @@ void frmEnvProp::cmdEP_OK_Click()
     }
     AreasFromBoxes();
     hide();
+    entriesAccepted_ = true;
     AssignValues();
     WorkflowEvents::Report(WorkflowEvent::EnvironmentAccepted);
 }

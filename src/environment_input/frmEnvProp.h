@@ -13,6 +13,7 @@
 class DataControl;
 struct DbOpOutcome;
 struct InputWindowLink;
+enum class NamesListed;
 class QComboBox;
 class QPushButton;
 
@@ -23,6 +24,11 @@ public:
     ~frmEnvProp() override;
 
     void Form_Load() override;
+    // At an opening after the one that loaded the window: a table that could
+    // not be read then is read now, and its names fill the list; the first
+    // record is shown unless OK has taken the entries shown since the
+    // loading. What still cannot be read is said again.
+    void ReadTableAgainIfUnread();
     // Save and Delete are for user environments only.
     void Form_Activate();
     void cboEnvName_Change();
@@ -96,6 +102,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The values of a record into the boxes, or every box emptied; the
+    // captions, the area cells and the enabled states that follow them.
+    void PutValues(const std::optional<EnvironmentValues>& record);
+    // A record that could not be read: its name (if any) beside empty boxes,
+    // and why.
+    void ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list);
+    // The names of the table in the list again, the typed name and the
+    // cursor's place kept; false when the table cannot be read.
+    bool RefillNames();
+    // After a reading of the table that succeeded.
+    void ListNamesIfUnread();
     // Tells the user that the stored record lacks values (they show empty).
     void ReportIncompleteRecord(const QString& name);
     // The refusal of an empty name: highlight, message, focus.
@@ -107,6 +124,10 @@ private:
     // What the model held when the window opened (or loaded): Cancel gives
     // it back, however often the desktop hid and showed the window meanwhile.
     std::optional<EnvironmentInputs> atOpening_;
+    // The table could not be read when the list was last to be filled.
+    bool namesUnread_ = false;
+    // OK has taken the entries since the loading: they are the user's.
+    bool entriesAccepted_ = false;
 };
 
 // Copies the window's entries into the snapshot (TakeSnapshot true) or

@@ -58,20 +58,21 @@ void frmEnvProp::OpenDbOpEnv()
 
 void frmEnvProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
 {
-    frmEnvProp& window = *this;
-    DataControl& cursor = *window.dbL3;
-    window.cboEnvName->clear();
-    window.cboEnvName->setEditText(QString());
-    if (!window.FillNameList()) {
-        ReportDatabaseNotRead(EnvironmentRecordKind, cursor.LastError());
-        window.AreasFromBoxes();
+    DataControl& cursor = *dbL3;
+    cboEnvName->clear();
+    cboEnvName->setEditText(QString());
+    const QString shown = outcome.showsName() ? outcome.name : QString();
+    namesUnread_ = !FillNameList();
+    if (namesUnread_) {
+        ShowNameNotLoaded(shown, cursor.LastError(), NamesListed::None);
         return;
     }
     cursor.MoveFirst();
-    if (outcome.showsName()) {
-        cursor.FindName(outcome.name, DataControl::NameMatch::Exact);
+    if (outcome.showsName() && !cursor.FindName(outcome.name, DataControl::NameMatch::Exact)) {
+        ShowNameNotLoaded(shown, NoRecordNamed(EnvironmentRecordKind, shown), NamesListed::AsReadNow);
+        return;
     }
-    if (!window.ShowRecordUnderCursor()) {
-        window.AreasFromBoxes();
+    if (!ShowRecordUnderCursor()) {
+        AreasFromBoxes();
     }
 }

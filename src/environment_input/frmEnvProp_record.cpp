@@ -18,7 +18,14 @@ double BoxValue(const QLineEdit* box) { return LeadingNumber(BoxText(box)).value
 float BoxFloat(const QLineEdit* box) { return static_cast<float>(BoxValue(box)); }
 }  // namespace
 
-bool frmEnvProp::Search_DB() { return SearchOrSayUnreadable(*dbL3, EnvironmentRecordKind, EnvName()); }
+bool frmEnvProp::Search_DB()
+{
+    if (!SearchOrSayUnreadable(*dbL3, EnvironmentRecordKind, EnvName())) {
+        return false;
+    }
+    ListNamesIfUnread();
+    return true;
+}
 
 bool frmEnvProp::ShowRecordUnderCursor()
 {
@@ -37,6 +44,17 @@ bool frmEnvProp::SetFormValues()
     // Read whole first: a record is shown whole or, damaged, not at all;
     // never half of one record beside half of another.
     const std::optional<EnvironmentValues> record = ReadEnvironmentRecord(*dbL3);
+    PutValues(record);
+    if (!record) {
+        ReportRecordNotRead(EnvironmentRecordKind, dbL3->Field(0).toString(), dbL3->LastError());
+    } else if (!record->complete()) {
+        ReportIncompleteRecord(record->name);
+    }
+    return true;
+}
+
+void frmEnvProp::PutValues(const std::optional<EnvironmentValues>& record)
+{
     const auto boxes = ValueBoxes();
     for (int i = 0; i < EnvironmentValueCount; ++i) {
         const std::optional<double> value = record ? record->values[i] : std::nullopt;
@@ -55,12 +73,13 @@ bool frmEnvProp::SetFormValues()
     txtDepth[2]->setEnabled(water);
     txtDepth[4]->setEnabled(water);
     SetSaveDeleteEnabled();
-    if (!record) {
-        ReportRecordNotRead(EnvironmentRecordKind, dbL3->Field(0).toString(), dbL3->LastError());
-    } else if (!record->complete()) {
-        ReportIncompleteRecord(record->name);
-    }
-    return true;
+}
+
+void frmEnvProp::ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list)
+{
+    ShowRecordName(cboEnvName, name);
+    PutValues(std::nullopt);
+    ReportRecordNotLoaded(EnvironmentRecordKind, name, reason, list);
 }
 
 bool frmEnvProp::CompareFields()

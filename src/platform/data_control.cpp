@@ -2,6 +2,7 @@
 
 #include "platform/file_access.h"
 #include "platform/record_names.h"
+#include "platform/sqlite_system_reason.h"
 
 #include <QAtomicInt>
 #include <algorithm>
@@ -48,10 +49,6 @@ QString Reason(const QSqlError& error)
     return sentences.join(QLatin1Char(' '));
 }
 
-QString QueryError(const QSqlQuery& query)
-{
-    return Reason(query.lastError());
-}
 
 // Why a path names no file that could hold a database; empty when it does.
 QString NotADatabaseFile(const QString& path)
@@ -260,6 +257,12 @@ bool DataControl::ExecSimple(const QString& statement)
 }
 
 QString DataControl::QuotedTable() const { return Quoted(tableName_); }
+
+QString DataControl::QueryError(const QSqlQuery& query) const
+{
+    return Reason(query.lastError()) +
+           SystemReasonOfIoError(QSqlDatabase::database(connectionName_, false), query.lastError());
+}
 
 // A change interrupted in the file (a crash, a power cut) must be undone before
 // the file can be read, and undoing it writes the file: a file this user may

@@ -168,6 +168,8 @@ private:
     bool RereadAfterWrite(qint64 rowId, int fallbackPosition, const QString& done);
     QString QuotedTable() const;
     QString ReadFailure(const QString& what, const QSqlQuery& query) const;
+    // SQLite's reason, and for an input/output error the system's.
+    QString QueryError(const QSqlQuery& query) const;
 
     QString connectionName_;
     QString databaseName_;

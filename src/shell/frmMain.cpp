@@ -254,6 +254,7 @@ void frmMain::cmdChemP_Click()
     // Cancel gives the model back as this press found it, whatever happens
     // to the window meanwhile (reloads, the desktop hiding and showing it).
     const ChemicalInputs found = KeepChemicalInputs(Model());
+    const bool loadedBefore = IsLoaded<frmChemProp>();
     {
         HourglassGuard hourglass;
         Report(WorkflowEvent::InputOpened);
@@ -265,12 +266,17 @@ void frmMain::cmdChemP_Click()
     }
     frmChemProp& window = Form<frmChemProp>();
     window.KeepForCancel(found);
+    // Its loading has just read the table, or failed to.
+    if (loadedBefore) {
+        window.ReadTableAgainIfUnread();
+    }
     window.ShowModal();
 }
 
 void frmMain::cmdEnvP_Click()
 {
     const EnvironmentInputs found = CaptureEnvironmentInputs(Model());
+    const bool loadedBefore = IsLoaded<frmEnvProp>();
     {
         HourglassGuard hourglass;
         Report(WorkflowEvent::InputOpened);
@@ -286,6 +292,9 @@ void frmMain::cmdEnvP_Click()
     const QString airDensity = QString::fromStdString(FormatPattern(Model().PhaseDensity[Air][PhaseAir], "#.###"));
     window.lblAirDens[0]->setText(airDensity);
     window.lblAirDens[1]->setText(airDensity);
+    if (loadedBefore) {
+        window.ReadTableAgainIfUnread();
+    }
     window.ShowModal();
 }
 

@@ -6,15 +6,22 @@
 // program left it, the message says what became of the changes, the entries
 // stay, the file's lock is given back and a later Save goes through.
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <optional>
+#include <sqlite3.h>
 
 #include "database_ops/frmDbOpEnv.h"
 #include "db_test.h"
 #include "environment_input/env_test_support.h"
 #include "other_program.h"
+#include "platform/process_start.h"
+#include "support/file_size_limit.h"
 #include "support/replaced_while_commit_waits.h"
+#include "support/shipped_database.h"
 
 namespace {
 using chem_fixture::Type1;
@@ -235,6 +242,80 @@ TEST_F(ChemicalTransactionFailures, EachSaveGoesByTheFilesWritePermissionAtThatM
         EXPECT_EQ(table->Dump(), before);
         EXPECT_EQ(w.cboChemName->currentText(), QString::fromLatin1(step.name)) << "the entries are kept";
     }
+}
+
+// Every row of the chemical table and SQLite's own check of the file, read
+// on a connection of its own that is closed again.
+std::vector<std::string> ChemicalsAndIntegrity(const QString& path)
+{
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        for (const char* sql : {"SELECT * FROM Chemicals ORDER BY rowid", "PRAGMA integrity_check"}) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+            while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
+                std::string row;
+                for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                    row += std::string(text != nullptr ? text : "NULL") + "|";
+                }
+                rows.push_back(row);
+            }
+            sqlite3_finalize(statement);
+        }
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// Under a file size limit (ulimit -f) that the Save of a long-named chemical
+// makes the file outgrow: the message gives the system's reason beside
+// SQLite's "disk I/O error", and the file stays whole. Only the confirmation
+// dialog's OK runs under the limit, in a child that paints nothing: the
+// painter's helper threads are the parent's alone.
+TEST_F(ChemicalTransactionFailures, AFileSizeLimitIsNamedWithTheSystemsReasonAndTheFileStaysWhole)
+{
+    // The child would share the parent's connection to a display server.
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        GTEST_SKIP() << "runs on the offscreen platform only";
+    }
+    QTemporaryDir folder;
+    const QString path = UseCopyOfShippedDatabase(folder);
+    ASSERT_FALSE(path.isEmpty());
+    const qint64 size = QFileInfo(path).size();
+    const std::vector<std::string> before = ChemicalsAndIntegrity(path);
+    ASSERT_EQ(before.back(), "ok|");
+
+    frmChemProp& w = ShownWindow();
+    // A name no page holds beside the others: the file must grow.
+    w.cboChemName->setEditText(QStringLiteral("Benzene ") + QString(4000, QLatin1Char('X')));
+    int status = -1;
+    InConfirmation(w.cmdSave, [&](frmDatabaseOp& d) {
+        status = RunWithFileSizeLimit(rlim_t(size), [&] {
+            PrepareProcess();
+            answers.push_back(vbOK);
+            d.cmdDB_OK->click();
+            if (boxes.size() != 1) {
+                return 1;
+            }
+            int faults = 0;
+            if (boxes[0].prompt.find("The system reports: File too large.") == std::string::npos) {
+                faults |= 2;
+            }
+            if (boxes[0].prompt.find("Nothing was changed") == std::string::npos) {
+                faults |= 4;
+            }
+            return faults;
+        });
+        d.cmdDB_Canc->click();
+    });
+    ASSERT_NE(status, FileSizeLimitNotSet) << "the file size limit could not be set";
+    EXPECT_EQ(status, 0) << "1: not the one message expected, 2: the message lacks the system's reason, "
+                            "4: it does not say that nothing changed, negative: a signal ended the program";
+    EXPECT_EQ(ChemicalsAndIntegrity(path), before);
+    EXPECT_EQ(QFileInfo(path).size(), size);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
 }
 
 class EnvironmentTransactionFailures : public EnvWindowTest {

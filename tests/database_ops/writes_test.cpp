@@ -344,6 +344,51 @@ TEST_F(Writes, AReloadOntoARecordOfNoKnownTypeSaysSoAndLeavesNothingStale)
     }
 }
 
+// The reload of a type-1 chemical puts its molar mass, vapour pressure and
+// solubility into the model at once, but only from a record shown whole,
+// never from boxes left empty for values the stored record lacks.
+TEST_F(Writes, TheReloadPutsOnlyARecordShownWholeIntoTheModel)
+{
+    const struct {
+        const char* what;
+        const char* rule;  // of the database file, run on the stored record
+        const char* vapourPressureShown;
+        float molarMass, vapourPressure, solubility;
+    } cases[] = {
+        {"stored whole", nullptr, "5", 300, 5, 1780},
+        {"stored without its vapour pressure",
+         "CREATE TRIGGER gap AFTER INSERT ON Chemicals BEGIN UPDATE Chemicals SET VP = NULL WHERE rowid = "
+         "NEW.rowid; END",
+         "", -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unload<frmChemProp>();
+        UseTable({Type1("Benzene")});
+        if (c.rule != nullptr) {
+            table->Run([&](QSqlDatabase& db) { EXPECT_TRUE(QSqlQuery(db).exec(QString::fromLatin1(c.rule))); });
+        }
+        frmChemProp& w = ShownWindow();
+        w.cboChemName->setEditText("Benzene heavy");
+        w.Text1->setText("300");
+        w.txtChemT1Data[1]->setText("5");
+        Model().MolarMass = -1;
+        Model().VapourPressure = -1;
+        Model().WaterSolubility = -1;
+        boxes.clear();
+        if (c.rule != nullptr) {
+            answers.push_back(vbOK);  // the record lacks a value
+        }
+        ConfirmDirectly(w.cmdSave, "ADD");
+        EXPECT_EQ(w.cboChemName->currentText(), "Benzene heavy");
+        EXPECT_EQ(w.txtChemT1Data[1]->text(), c.vapourPressureShown);
+        EXPECT_EQ(Model().MolarMass, c.molarMass);
+        EXPECT_EQ(Model().VapourPressure, c.vapourPressure);
+        EXPECT_EQ(Model().WaterSolubility, c.solubility);
+        ExpectIdle(w);
+    }
+}
+
 TEST_F(Writes, AFailedWriteChangesNothingSaysSoAndKeepsTheEntries)
 {
     const struct {

@@ -749,9 +749,11 @@ TEST_F(EnvRecordTest, ChangeKeepsItsRecordsOwnNameBesideAnotherInOtherLetters)
     frmEnvProp& window = OpenWindow();
     for (const auto& c : cases) {
         boxes.clear();
+        // The record "Lake" shown, then the name typed over it.
         const QString typed = QString::fromLatin1(c.typed);
-        window.cboEnvName->setEditText(typed);
+        window.cboEnvName->setEditText(QStringLiteral("Lake"));
         window.cboEnvName_Click();
+        window.cboEnvName->setEditText(typed);
         window.txtDepth[1]->setText(QString::fromLatin1(c.airDepth));
         const auto before = SqlFile(dbPath).Dump();
         WhenModalOpens([&] {

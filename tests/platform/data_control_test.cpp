@@ -19,6 +19,7 @@
 #include "platform/file_access.h"
 #include "support/as_another_user.h"
 #include "support/damaged_record.h"
+#include "support/interrupted_change.h"
 #include "support/replaced_while_commit_waits.h"
 
 namespace {
@@ -876,26 +877,6 @@ TEST_F(DataControlTest, AFolderThatMayNotBeWrittenIsNamedAsTheCauseOfARefusedWri
     }
     EXPECT_EQ(*fault, "");
     EXPECT_EQ(Dump("Chemicals"), before);
-}
-
-// Leaves the file as a change interrupted midway leaves it: the change in
-// the file, and beside it the journal that undoes it (SQLite calls it hot).
-void LeaveInterruptedChange(const QString& path, const char* change)
-{
-    const QByteArray file = path.toUtf8();
-    const QString journal = path + QStringLiteral("-journal");
-    const QString kept = path + QStringLiteral(".kept");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    // Unsynced, the journal counts as valid from its start, as a synced one
-    // does from the moment the commit begins to write the file.
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA synchronous = OFF; BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, change, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    ASSERT_TRUE(QFile::copy(journal, kept));
-    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-    ASSERT_FALSE(QFile::exists(journal));
-    ASSERT_TRUE(QFile::rename(kept, journal));
 }
 
 TEST_F(DataControlTest, AnInterruptedChangeInAReadOnlyFileIsNamedAndUndoneOnceItMayBeWritten)
