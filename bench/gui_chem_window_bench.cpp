@@ -11,8 +11,8 @@
 
 #include "chemical_input/frmChemProp.h"
 #include "model/model.h"
-#include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/msgbox.h"
 
 namespace {
 

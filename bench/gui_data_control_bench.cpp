@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "platform/data_control.h"
+#include "platform/database/data_control.h"
 
 namespace {
 

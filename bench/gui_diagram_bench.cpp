@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "model/model_fixtures.h"
-#include "platform/form.h"
-#include "platform/printer.h"
+#include "platform/widgets/form.h"
+#include "platform/print/printer.h"
 #include "reports/frmDiagram.h"
 #include "reports/print_pictures.h"
 

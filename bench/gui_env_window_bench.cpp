@@ -10,8 +10,8 @@
 
 #include "environment_input/frmEnvProp.h"
 #include "model/model.h"
-#include "platform/msgbox.h"
-#include "platform/program_folder.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/files/program_folder.h"
 #include "shell/frmMain.h"
 
 namespace {

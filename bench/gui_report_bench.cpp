@@ -8,8 +8,8 @@
 
 #include "model/model.h"
 #include "model/model_fixtures.h"
-#include "platform/document_printer.h"
-#include "platform/msgbox.h"
+#include "platform/print/document_printer.h"
+#include "platform/widgets/msgbox.h"
 #include "reports/frmPrint.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QTextDocument>
 
-#include "platform/rtf_reader.h"
+#include "platform/help_reader/rtf_reader.h"
 
 namespace {
 

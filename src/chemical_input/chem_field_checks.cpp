@@ -5,8 +5,8 @@
 
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/entry_box.h"
-#include "platform/msgbox.h"
+#include "platform/widgets/entry_box.h"
+#include "platform/widgets/msgbox.h"
 
 namespace {
 constexpr double LogKowLowest = -3;

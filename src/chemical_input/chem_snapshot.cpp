@@ -8,9 +8,9 @@
 #include "chemical_input/frmChemProp.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/data_control.h"
-#include "platform/hourglass.h"
-#include "platform/record_name_box.h"
+#include "platform/database/data_control.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/record_name_box.h"
 
 namespace {
 float Number(const QString& text) { return float(LeadingNumber(text.toStdString()).value_or(0)); }

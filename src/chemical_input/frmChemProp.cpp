@@ -11,12 +11,12 @@
 #include "database_ops/db_protocol.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
-#include "platform/data_control.h"
-#include "platform/entry_box.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/record_name_box.h"
-#include "platform/title_strip.h"
+#include "platform/database/data_control.h"
+#include "platform/widgets/entry_box.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/record_name_box.h"
+#include "platform/widgets/title_strip.h"
 #include "workflow/workflow_events.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "chemical_input/chem_inputs.h"
 #include "chemical_input/half_life_column.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class DataControl;
 struct ChemicalRecord;

@@ -16,8 +16,8 @@
 #include "database_ops/input_link.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/data_control.h"
-#include "platform/title_strip.h"
+#include "platform/database/data_control.h"
+#include "platform/widgets/title_strip.h"
 #include "records/chem_fields.h"
 #include "records/chemical_record.h"
 

@@ -11,14 +11,14 @@
 #include "chemical_input/frmChemProp.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
-#include "platform/entry_box.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/hourglass.h"
-#include "platform/msgbox.h"
-#include "platform/name_entry.h"
-#include "platform/record_name_box.h"
-#include "platform/title_strip.h"
+#include "platform/widgets/entry_box.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/widgets/name_entry.h"
+#include "platform/widgets/record_name_box.h"
+#include "platform/widgets/title_strip.h"
 
 namespace {
 QFont Normal() { return FormFont(8.25); }

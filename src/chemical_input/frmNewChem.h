@@ -8,7 +8,7 @@
 #include <string>
 
 #include "chemical_input/half_life_column.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "chemical_input/typed_half_life.h"
-#include "platform/entry_box.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
+#include "platform/widgets/entry_box.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
 
 namespace {
 constexpr std::array<const char*, 6> RowNames = {"", "Air", "Water", "Soil", "Sediment", "Vegetation"};

@@ -7,7 +7,7 @@
 
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 
 namespace {
 // A number too large to read is beyond any half-life too.

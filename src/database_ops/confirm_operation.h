@@ -9,7 +9,7 @@
 #include "database_ops/db_protocol.h"
 #include "database_ops/input_link.h"
 #include "model/model.h"
-#include "platform/hourglass.h"
+#include "platform/widgets/hourglass.h"
 
 template <typename Dialog>
 void ConfirmPendingOperation(Dialog& dialog, void (Dialog::*reload)())

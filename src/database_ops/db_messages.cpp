@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 
 namespace {
 std::string Kind(std::string_view kind) { return std::string(kind); }

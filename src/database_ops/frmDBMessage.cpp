@@ -10,14 +10,14 @@
 #include "database_ops/record_kinds.h"
 #include "help/frmHelpMain.h"
 #include "model/model.h"
-#include "platform/data_control.h"
-#include "platform/entry_box.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/hourglass.h"
-#include "platform/msgbox.h"
-#include "platform/name_entry.h"
-#include "platform/title_strip.h"
+#include "platform/database/data_control.h"
+#include "platform/widgets/entry_box.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/widgets/name_entry.h"
+#include "platform/widgets/title_strip.h"
 
 namespace {
 const std::string LF = "\n";

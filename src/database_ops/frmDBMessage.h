@@ -7,7 +7,7 @@
 #pragma once
 
 #include "database_ops/input_link.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class QGroupBox;
 class QLabel;

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "database_ops/input_link.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 #include "records/chemical_record.h"
 
 class DataControl;

@@ -9,7 +9,7 @@
 #include "database_ops/name_search.h"
 #include "database_ops/record_transaction.h"
 #include "model/model.h"
-#include "platform/data_control.h"
+#include "platform/database/data_control.h"
 #include "records/chem_fields.h"
 #include "records/chemical_record.h"
 

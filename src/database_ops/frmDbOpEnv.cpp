@@ -10,14 +10,14 @@
 #include "help/frmHelpMain.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/command_button.h"
-#include "platform/data_control.h"
-#include "platform/fitted_label.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/hourglass.h"
-#include "platform/picture.h"
-#include "platform/title_strip.h"
+#include "platform/widgets/command_button.h"
+#include "platform/database/data_control.h"
+#include "platform/widgets/fitted_label.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/title_strip.h"
 
 namespace {
 QString Sign(const std::string& sign, const char* fallback)

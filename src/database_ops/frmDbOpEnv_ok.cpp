@@ -10,8 +10,8 @@
 #include "database_ops/name_search.h"
 #include "database_ops/record_transaction.h"
 #include "model/model.h"
-#include "platform/data_control.h"
-#include "platform/msgbox.h"
+#include "platform/database/data_control.h"
+#include "platform/widgets/msgbox.h"
 
 namespace {
 bool Begin(DataControl& cursor)

@@ -1,7 +1,7 @@
 #include "database_ops/input_link.h"
 
 #include "database_ops/db_protocol.h"
-#include "platform/title_strip.h"
+#include "platform/widgets/title_strip.h"
 
 DbOpDone DoneByMode(std::string_view mode)
 {

@@ -3,9 +3,9 @@
 #include "database_ops/db_messages.h"
 #include "database_ops/record_kinds.h"
 #include "model/model.h"
-#include "platform/data_control.h"
-#include "platform/hourglass.h"
-#include "platform/record_names.h"
+#include "platform/database/data_control.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/database/record_names.h"
 
 void MovePastEnd(DataControl& cursor)
 {

@@ -3,7 +3,7 @@
 #include "database_ops/db_messages.h"
 #include "database_ops/name_search.h"
 #include "model/model.h"
-#include "platform/data_control.h"
+#include "platform/database/data_control.h"
 
 bool AbandonTransaction(DataControl& cursor, std::string_view kind, const QString& reason)
 {

@@ -10,11 +10,11 @@
 #include <QTabWidget>
 
 #include "model/model.h"
-#include "platform/colours.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/msgbox.h"
-#include "platform/title_strip.h"
+#include "platform/widgets/colours.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/widgets/title_strip.h"
 
 namespace {
 QString Glyph(const std::string& sign, const char* fallback)

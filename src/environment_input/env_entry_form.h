@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 #include "records/environment_record.h"
 
 class QGroupBox;

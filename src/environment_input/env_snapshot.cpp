@@ -7,8 +7,8 @@
 
 #include "frmEnvProp.h"
 #include "model/model.h"
-#include "platform/hourglass.h"
-#include "platform/record_name_box.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/record_name_box.h"
 
 void SnapshotEnvForm()
 {

@@ -3,7 +3,7 @@
 
 #include "frmEnvProp.h"
 #include "model/model.h"
-#include "platform/title_strip.h"
+#include "platform/widgets/title_strip.h"
 
 void frmEnvProp::cmdSave_Click()
 {

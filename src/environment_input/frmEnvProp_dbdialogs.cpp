@@ -14,8 +14,8 @@
 #include "frmEnvProp.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/data_control.h"
-#include "platform/title_strip.h"
+#include "platform/database/data_control.h"
+#include "platform/widgets/title_strip.h"
 
 EnvironmentValues frmEnvProp::BoxesRecord() const
 {

@@ -9,9 +9,9 @@
 #include "frmEnvProp.h"
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/data_control.h"
-#include "platform/hourglass.h"
-#include "platform/record_name_box.h"
+#include "platform/database/data_control.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/record_name_box.h"
 
 namespace {
 double BoxValue(const QLineEdit* box) { return LeadingNumber(BoxText(box)).value_or(0.0); }

@@ -7,8 +7,8 @@
 #include <QTextDocumentFragment>
 
 #include "help/help_viewer_parts.h"
-#include "platform/document_printer.h"
-#include "platform/hourglass.h"
+#include "platform/print/document_printer.h"
+#include "platform/widgets/hourglass.h"
 
 frmCalcs::frmCalcs()
 {

@@ -2,8 +2,8 @@
 // and prints it.
 #pragma once
 
-#include "platform/command_button.h"
-#include "platform/form.h"
+#include "platform/widgets/command_button.h"
+#include "platform/widgets/form.h"
 
 class QLabel;
 class QTextBrowser;

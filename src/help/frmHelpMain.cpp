@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "model/model.h"
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 
 frmHelpMain::frmHelpMain()
     : HelpViewerForm(HelpViewer::Database,

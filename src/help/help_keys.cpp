@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <array>
 
-#include "platform/form.h"
-#include "platform/title_strip.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/title_strip.h"
 
 namespace {
 using enum HelpViewer;

@@ -6,8 +6,8 @@
 
 #include "help/help_viewer_parts.h"
 #include "model/model.h"
-#include "platform/colours.h"
-#include "platform/hourglass.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/hourglass.h"
 
 HelpViewerForm::HelpViewerForm(HelpViewer kind, const Layout& layout) : kind_(kind)
 {

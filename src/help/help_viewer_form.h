@@ -5,9 +5,9 @@
 #pragma once
 
 #include "help/help_keys.h"
-#include "platform/command_button.h"
-#include "platform/form.h"
-#include "platform/form_kit.h"
+#include "platform/widgets/command_button.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/form_kit.h"
 
 class QLabel;
 class QTextBrowser;

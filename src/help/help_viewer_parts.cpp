@@ -6,13 +6,13 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
-#include "platform/colours.h"
-#include "platform/form.h"
-#include "platform/form_font.h"
-#include "platform/program_folder.h"
-#include "platform/rtf_reader.h"
-#include "platform/title_strip.h"
-#include "platform/form_kit.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/form.h"
+#include "platform/text/form_font.h"
+#include "platform/files/program_folder.h"
+#include "platform/help_reader/rtf_reader.h"
+#include "platform/widgets/title_strip.h"
+#include "platform/widgets/form_kit.h"
 
 void MakeFixedDialog(KForm* window, const QString& caption, int widthTwips, int heightTwips)
 {

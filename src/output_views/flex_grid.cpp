@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "numtext/number_text.h"
-#include "platform/form_font.h"
-#include "platform/twips.h"
+#include "platform/text/form_font.h"
+#include "platform/text/twips.h"
 
 namespace {
 const QColor LightGrey(192, 192, 192);

@@ -10,11 +10,11 @@
 #include "output_views/display_text.h"
 #include "output_views/flex_grid.h"
 #include "output_views/tab_pages.h"
-#include "platform/fitted_label.h"
-#include "platform/form_font.h"
-#include "platform/hourglass.h"
-#include "platform/title_strip.h"
-#include "platform/twips.h"
+#include "platform/widgets/fitted_label.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/title_strip.h"
+#include "platform/text/twips.h"
 #include "workflow/workflow_events.h"
 
 using namespace output_text;

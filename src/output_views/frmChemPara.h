@@ -5,7 +5,7 @@
 #pragma once
 
 #include "output_views/option_pair.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class FlexGrid;
 class QCloseEvent;

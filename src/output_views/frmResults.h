@@ -8,7 +8,7 @@
 #include <array>
 
 #include "output_views/option_pair.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class FlexGrid;
 class QCloseEvent;

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "output_views/option_button.h"
-#include "platform/form_kit.h"
+#include "platform/widgets/form_kit.h"
 
 using OptionPair = std::array<QRadioButton*, 2>;
 

@@ -9,9 +9,9 @@
 #include "output_views/flex_grid.h"
 #include "output_views/frmResults.h"
 #include "output_views/tab_pages.h"
-#include "platform/colours.h"
-#include "platform/form_font.h"
-#include "platform/twips.h"
+#include "platform/widgets/colours.h"
+#include "platform/text/form_font.h"
+#include "platform/text/twips.h"
 
 using namespace output_text;
 

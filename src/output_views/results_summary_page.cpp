@@ -9,7 +9,7 @@
 #include "output_views/flex_grid.h"
 #include "output_views/frmResults.h"
 #include "output_views/tab_pages.h"
-#include "platform/form_font.h"
+#include "platform/text/form_font.h"
 
 using namespace output_text;
 

@@ -4,7 +4,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-#include "platform/twips.h"
+#include "platform/text/twips.h"
 
 namespace {
 // Reads the tab control's style option, which it keeps to itself.

@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "platform/form_kit.h"
+#include "platform/widgets/form_kit.h"
 
 // Appends a page; "&" in the caption marks its access key, "&&" shows one "&".
 QWidget* AddTabPage(QTabWidget* tabs, const QString& caption);

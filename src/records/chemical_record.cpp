@@ -1,7 +1,7 @@
 #include "records/chemical_record.h"
 
 #include "numtext/number_text.h"
-#include "platform/data_control.h"
+#include "platform/database/data_control.h"
 #include "records/chem_fields.h"
 #include "records/field_text.h"
 

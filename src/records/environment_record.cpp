@@ -2,8 +2,8 @@
 
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/data_control.h"
-#include "platform/record_names.h"
+#include "platform/database/data_control.h"
+#include "platform/database/record_names.h"
 
 const std::array<const char*, EnvironmentValueCount>& EnvironmentFieldNames()
 {

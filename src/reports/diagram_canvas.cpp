@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "reports/twips_label.h"
 
 namespace {

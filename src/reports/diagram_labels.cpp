@@ -1,6 +1,6 @@
 #include "reports/diagram_labels.h"
 
-#include "platform/form_font.h"
+#include "platform/text/form_font.h"
 #include "product_texts.h"
 #include "reports/diagram_canvas.h"
 #include "reports/twips_label.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <array>
 
-#include "platform/fit_lines.h"
+#include "platform/text/fit_lines.h"
 #include "reports/diagram_texts.h"
 
 class DiagramCanvas;

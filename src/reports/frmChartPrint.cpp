@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "platform/colours.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/hourglass.h"
-#include "platform/printer.h"
+#include "platform/widgets/colours.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/print/printer.h"
 #include "product_texts.h"
 #include "reports/print_page_parts.h"
 #include "reports/result_chart.h"

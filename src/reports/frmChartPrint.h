@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class QChartView;
 class BlankWrapLabel;

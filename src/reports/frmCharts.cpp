@@ -8,11 +8,11 @@
 
 #include "help/frmHelp2.h"
 #include "model/model.h"
-#include "platform/fitted_label.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/hourglass.h"
-#include "platform/title_strip.h"
+#include "platform/widgets/fitted_label.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/title_strip.h"
 #include "reports/result_chart.h"
 #include "workflow/workflow_events.h"
 

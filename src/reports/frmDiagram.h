@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 #include "reports/diagram_labels.h"
 
 class DiagramCanvas;

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "model/model.h"
-#include "platform/colours.h"
-#include "platform/form_font.h"
-#include "platform/hourglass.h"
-#include "platform/picture.h"
-#include "platform/printer.h"
+#include "platform/widgets/colours.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/picture.h"
+#include "platform/print/printer.h"
 #include "product_texts.h"
 #include "reports/diagram_canvas.h"
 #include "reports/diagram_pictures.h"

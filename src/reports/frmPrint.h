@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class QCheckBox;
 class QGroupBox;

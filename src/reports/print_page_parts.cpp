@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "model/model.h"
-#include "platform/fit_lines.h"
-#include "platform/printer.h"
+#include "platform/text/fit_lines.h"
+#include "platform/print/printer.h"
 #include "product_texts.h"
 
 QString PrintedDateLine()

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/printer.h"
+#include "platform/print/printer.h"
 
 class BlankWrapLabel;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "reports/print_pictures.h"
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 #include "reports/frmChartPrint.h"
 #include "reports/frmDiagramPrint.h"
 

@@ -7,7 +7,7 @@
 #include <QTime>
 
 #include "model/model.h"
-#include "platform/printer.h"
+#include "platform/print/printer.h"
 #include "product_texts.h"
 #include "reports/frmPrint.h"
 #include "reports/report_frame.h"

@@ -2,7 +2,7 @@
 
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/printer.h"
+#include "platform/print/printer.h"
 
 namespace report {
 

@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "platform/printer.h"
-#include "platform/twips.h"
+#include "platform/print/printer.h"
+#include "platform/text/twips.h"
 
 namespace {
 constexpr const char* TwipsBoxProperty = "twipsBox";

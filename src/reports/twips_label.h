@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-#include "platform/fit_lines.h"
-#include "platform/form_kit.h"
+#include "platform/text/fit_lines.h"
+#include "platform/widgets/form_kit.h"
 
 class QPainter;
 

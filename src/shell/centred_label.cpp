@@ -1,6 +1,6 @@
 #include "shell/centred_label.h"
 
-#include "platform/form_kit.h"
+#include "platform/widgets/form_kit.h"
 
 QLabel* MakeCentredLabel(QWidget* parent, const char* name, QRect twips)
 {

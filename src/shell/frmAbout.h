@@ -2,7 +2,7 @@
 // makes it. Loaded by each "About..." and unloaded by Close.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class QGroupBox;
 class QLabel;

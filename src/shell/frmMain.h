@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 #include "workflow/workflow.h"
 
 class QCloseEvent;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "model/model.h"
-#include "platform/hourglass.h"
-#include "platform/msgbox.h"
-#include "platform/program_folder.h"
-#include "platform/whole_file.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/files/program_folder.h"
+#include "platform/files/whole_file.h"
 #include "shell/frmMain.h"
 #include "writers/results_file.h"
 #include "shell/results_file_save.h"

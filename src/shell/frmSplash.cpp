@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/hourglass.h"
-#include "platform/picture.h"
-#include "platform/twips.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/picture.h"
+#include "platform/text/twips.h"
 #include "product_texts.h"
 #include "shell/centred_label.h"
 #include "shell/frmMain.h"

@@ -2,7 +2,7 @@
 // then the main window.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class QGroupBox;
 class QLabel;

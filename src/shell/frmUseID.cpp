@@ -6,13 +6,13 @@
 
 #include "help/frmHelp2.h"
 #include "model/model.h"
-#include "platform/command_button.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/hourglass.h"
-#include "platform/name_entry.h"
-#include "platform/title_strip.h"
-#include "platform/twips.h"
+#include "platform/widgets/command_button.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/name_entry.h"
+#include "platform/widgets/title_strip.h"
+#include "platform/text/twips.h"
 #include "workflow/workflow_events.h"
 
 frmUseID::frmUseID()

@@ -3,7 +3,7 @@
 // stay until New Simulation unloads it.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class QLabel;
 class QLineEdit;

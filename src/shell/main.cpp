@@ -1,8 +1,8 @@
 // Kesmo starts with its splash; the splash opens the main window.
 #include <QApplication>
 
-#include "platform/form.h"
-#include "platform/process_start.h"
+#include "platform/widgets/form.h"
+#include "platform/files/process_start.h"
 #include "shell/frmSplash.h"
 
 int main(int argc, char** argv)

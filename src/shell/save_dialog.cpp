@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "platform/modal_owner.h"
-#include "platform/msgbox.h"
+#include "platform/widgets/modal_owner.h"
+#include "platform/widgets/msgbox.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "database_ops/frmDatabaseOp.h"
 #include "database_ops/input_link.h"
 #include "numtext/number_text.h"
-#include "platform/entry_box.h"
+#include "platform/widgets/entry_box.h"
 #include "support/box_view.h"
 #include "support/damaged_record.h"
 #include "support/opened_name_list.h"

@@ -6,8 +6,8 @@
 
 #include "chem_window_test.h"
 #include "chemical_input/frmNewChem.h"
-#include "platform/colours.h"
-#include "platform/entry_box.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/entry_box.h"
 
 namespace {
 using chem_fixture::Type1;

@@ -8,8 +8,8 @@
 #include "chem_window_test.h"
 #include "chemical_input/frmNewChem.h"
 #include "help/frmHelp3.h"
-#include "platform/colours.h"
-#include "platform/title_strip.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/title_strip.h"
 #include "support/box_view.h"
 
 namespace {

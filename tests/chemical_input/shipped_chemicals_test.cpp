@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "chem_window_test.h"
-#include "platform/data_control.h"
+#include "platform/database/data_control.h"
 
 namespace {
 

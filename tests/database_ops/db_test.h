@@ -9,7 +9,7 @@
 #include "chemical_input/chem_window_test.h"
 #include "database_ops/frmDBMessage.h"
 #include "database_ops/frmDatabaseOp.h"
-#include "platform/colours.h"
+#include "platform/widgets/colours.h"
 
 class DbTest : public ChemWindowTest {
 protected:

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "db_test.h"
-#include "platform/entry_box.h"
+#include "platform/widgets/entry_box.h"
 
 namespace {
 using chem_fixture::Type1;

@@ -18,7 +18,7 @@
 #include "db_test.h"
 #include "environment_input/env_test_support.h"
 #include "other_program.h"
-#include "platform/process_start.h"
+#include "platform/files/process_start.h"
 #include "support/file_size_limit.h"
 #include "support/replaced_while_commit_waits.h"
 #include "support/shipped_database.h"

@@ -9,7 +9,7 @@
 
 #include "db_test.h"
 #include "model/model_fixtures.h"
-#include "platform/entry_box.h"
+#include "platform/widgets/entry_box.h"
 #include "support/damaged_record.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "env_test_support.h"
 #include "environment_input/frmNewEP.h"
-#include "platform/colours.h"
+#include "platform/widgets/colours.h"
 
 namespace {
 enum Forms { Both, WindowOnly, DialogOnly };

@@ -10,7 +10,7 @@
 #include "env_test_support.h"
 #include "help/frmHelp3.h"
 #include "numtext/number_text.h"
-#include "platform/title_strip.h"
+#include "platform/widgets/title_strip.h"
 #include "support/damaged_record.h"
 #include "support/typed_value.h"
 

@@ -20,7 +20,7 @@
 #include "environment_input/env_entry_form.h"
 #include "environment_input/frmEnvProp.h"
 #include "model/model.h"
-#include "platform/colours.h"
+#include "platform/widgets/colours.h"
 #include "shell/frmMain.h"
 #include "support/model_gui_test.h"
 #include "support/shipped_database.h"

@@ -11,7 +11,7 @@
 #include "environment_input/frmNewEP.h"
 #include "model/model_fixtures.h"
 #include "numtext/number_text.h"
-#include "platform/data_control.h"
+#include "platform/database/data_control.h"
 
 namespace {
 class EnvWorkflowTest : public EnvWindowTest {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_driver.h"
-#include "platform/rtf_reader.h"
+#include "platform/help_reader/rtf_reader.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "help/frmCalcs.h"
-#include "platform/document_printer.h"
-#include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/print/document_printer.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/msgbox.h"
 #include "platform/pdf_text.h"
-#include "platform/rtf_reader.h"
+#include "platform/help_reader/rtf_reader.h"
 #include "support/model_gui_test.h"
 #include "support/cups_scheduler.h"
 #include "support/refusing_printer.h"

@@ -19,11 +19,11 @@
 #include "help/frmHelpMain.h"
 #include "help/help_viewer_parts.h"
 #include "model/model.h"
-#include "platform/colours.h"
-#include "platform/form.h"
-#include "platform/form_font.h"
-#include "platform/msgbox.h"
-#include "platform/rtf_reader.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/form.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/help_reader/rtf_reader.h"
 #include "support/model_gui_test.h"
 
 namespace {

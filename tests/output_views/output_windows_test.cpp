@@ -11,7 +11,7 @@
 #include "output_views/frmEnvParam.h"
 #include "output_views/frmResults.h"
 #include "output_views_test.h"
-#include "platform/colours.h"
+#include "platform/widgets/colours.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "output_views/frmEnvParam.h"
 #include "output_views_test.h"
 #include "parameters_expected.h"
-#include "platform/twips.h"
+#include "platform/text/twips.h"
 
 namespace {
 namespace ex = parameters_expected;

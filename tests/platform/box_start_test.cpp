@@ -4,8 +4,8 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
 #include "support/box_view.h"
 #include "support/gui_test.h"
 

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "database_fixture.h"
-#include "platform/data_control.h"
-#include "platform/file_access.h"
+#include "platform/database/data_control.h"
+#include "platform/files/file_access.h"
 #include "support/as_another_user.h"
 #include "support/damaged_record.h"
 #include "support/interrupted_change.h"

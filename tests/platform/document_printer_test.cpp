@@ -1,4 +1,4 @@
-#include "platform/document_printer.h"
+#include "platform/print/document_printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 #include "platform/pdf_text.h"
-#include "platform/process_start.h"
+#include "platform/files/process_start.h"
 #include "support/file_size_limit.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
-#include "platform/fit_lines.h"
-#include "platform/form_font.h"
+#include "platform/text/fit_lines.h"
+#include "platform/text/form_font.h"
 
 namespace {
 

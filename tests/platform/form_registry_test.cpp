@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QLabel>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 class frmRegistryProbe : public KForm {
     Q_OBJECT

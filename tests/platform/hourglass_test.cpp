@@ -5,7 +5,7 @@
 #include <QCursor>
 #include <stdexcept>
 
-#include "platform/hourglass.h"
+#include "platform/widgets/hourglass.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 #include "support/gui_test.h"
 #include "support/long_text.h"
 #include "support/shown_whole.h"

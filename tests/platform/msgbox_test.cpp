@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 
 namespace {
 

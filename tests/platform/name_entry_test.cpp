@@ -6,9 +6,9 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/name_entry.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/name_entry.h"
 #include "support/gui_test.h"
 
 namespace {

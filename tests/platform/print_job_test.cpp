@@ -1,14 +1,14 @@
 // A print job on a printer of the system's that does not accept it, at its
 // start, at a page or at its end, whether the printer says so by a call's
 // result or by its state: the failure is said, never taken for a print.
-#include "platform/print_job.h"
+#include "platform/print/print_job.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "platform/msgbox.h"
-#include "platform/printer.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/print/printer.h"
 #include "support/refusing_printer.h"
 
 namespace {

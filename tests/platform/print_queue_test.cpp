@@ -2,7 +2,7 @@
 // queue that refuses jobs is reported with the printer's name and the
 // scheduler's reason, before the job is made or when it is sent; a queue
 // that takes the job, or takes and holds it, prints without a word.
-#include "platform/print_job.h"
+#include "platform/print/print_job.h"
 
 #include <QPrinterInfo>
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/msgbox.h"
-#include "platform/printer.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/print/printer.h"
 #include "support/cups_scheduler.h"
 
 namespace {

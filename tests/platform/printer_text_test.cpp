@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/document_printer.h"
-#include "platform/msgbox.h"
-#include "platform/print_job.h"
-#include "platform/printer.h"
+#include "platform/print/document_printer.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/print/print_job.h"
+#include "platform/print/printer.h"
 
 namespace {
 

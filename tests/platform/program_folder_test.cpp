@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "platform/picture.h"
-#include "platform/program_folder.h"
+#include "platform/widgets/picture.h"
+#include "platform/files/program_folder.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/record_name_box.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/record_name_box.h"
 #include "support/box_view.h"
 #include "support/gui_test.h"
 #include "support/shown_whole.h"

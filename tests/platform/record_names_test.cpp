@@ -1,7 +1,7 @@
 // Record names compared the way a user reads them.
 #include <gtest/gtest.h>
 
-#include "platform/record_names.h"
+#include "platform/database/record_names.h"
 
 namespace {
 

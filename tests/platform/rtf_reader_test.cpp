@@ -1,4 +1,4 @@
-#include "platform/rtf_reader.h"
+#include "platform/help_reader/rtf_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/screen.h"
+#include "platform/widgets/screen.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "platform/fitted_label.h"
-#include "platform/form_font.h"
-#include "platform/form_kit.h"
-#include "platform/screen_tip.h"
+#include "platform/widgets/fitted_label.h"
+#include "platform/text/form_font.h"
+#include "platform/widgets/form_kit.h"
+#include "platform/widgets/screen_tip.h"
 #include "support/gui_test.h"
 #include "support/long_text.h"
 #include "support/shown_whole.h"

@@ -6,8 +6,8 @@
 #include <QSet>
 
 #include "database_fixture.h"
-#include "platform/data_control.h"
-#include "platform/program_folder.h"
+#include "platform/database/data_control.h"
+#include "platform/files/program_folder.h"
 
 namespace {
 

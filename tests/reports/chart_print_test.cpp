@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/model.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 #include "reports/frmChartPrint.h"
 #include "reports/print_pictures.h"
 #include "reports/reports_fixture.h"

@@ -13,7 +13,7 @@
 #include <QValueAxis>
 
 #include "help/frmHelp2.h"
-#include "platform/colours.h"
+#include "platform/widgets/colours.h"
 #include "reports/frmCharts.h"
 #include "reports/reports_fixture.h"
 #include "reports/result_chart.h"

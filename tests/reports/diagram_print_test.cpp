@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "diagram_band_texts.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 #include "reports/diagram_texts.h"
 #include "reports/frmDiagramPrint.h"
 #include "reports/print_pictures.h"

@@ -9,8 +9,8 @@
 
 #include "help/frmHelp3.h"
 #include "model/model.h"
-#include "platform/colours.h"
-#include "platform/printer.h"
+#include "platform/widgets/colours.h"
+#include "platform/print/printer.h"
 #include "report_test_support.h"
 #include "support/cups_scheduler.h"
 #include "support/refusing_printer.h"

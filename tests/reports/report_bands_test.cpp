@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "platform/printer.h"
+#include "platform/print/printer.h"
 #include "report_test_support.h"
 #include "support/band_state.h"
 

@@ -8,8 +8,8 @@
 
 #include "model/model.h"
 #include "numtext/number_text.h"
-#include "platform/printer.h"
-#include "platform/print_job.h"
+#include "platform/print/printer.h"
+#include "platform/print/print_job.h"
 #include "report_test_support.h"
 #include "reports/report_frame.h"
 

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "platform/document_printer.h"
+#include "platform/print/document_printer.h"
 #include "reports/frmPrint.h"
 #include "report_sentinels.h"
 #include "shell/frmMain.h"

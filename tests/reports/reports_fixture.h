@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "model/model_fixtures.h"
-#include "platform/printer.h"
+#include "platform/print/printer.h"
 #include "support/model_gui_test.h"
 
 class ReportsTest : public ModelGuiTest {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/colours.h"
+#include "platform/widgets/colours.h"
 #include "shell/frmMain.h"
 #include "shell/frmUseID.h"
 #include "shell_test_support.h"

@@ -2,7 +2,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "platform/twips.h"
+#include "platform/text/twips.h"
 #include "shell/frmMain.h"
 #include "shell/main_window_layout.h"
 #include "shell_test_support.h"

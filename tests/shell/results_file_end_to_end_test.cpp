@@ -8,7 +8,7 @@
 
 #include "model/model.h"
 #include "model/model_fixtures.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 #include "numtext/number_text.h"
 #include "shell/frmMain.h"
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "model/model.h"
-#include "platform/form.h"
-#include "platform/msgbox.h"
-#include "platform/whole_file.h"
-#include "platform/process_start.h"
-#include "platform/program_folder.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/files/whole_file.h"
+#include "platform/files/process_start.h"
+#include "platform/files/program_folder.h"
 #include "shell/frmMain.h"
 #include "shell/save_dialog.h"
 #include "shell/shell_test_support.h"

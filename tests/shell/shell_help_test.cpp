@@ -9,7 +9,7 @@
 #include "help/frmCalcs.h"
 #include "help/frmHelp2.h"
 #include "help/frmHelp3.h"
-#include "platform/colours.h"
+#include "platform/widgets/colours.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "shell/frmUseID.h"

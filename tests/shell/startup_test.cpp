@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "shell_test_support.h"

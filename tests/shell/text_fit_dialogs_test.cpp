@@ -27,7 +27,7 @@
 #include "help/frmHelp2.h"
 #include "help/frmHelp3.h"
 #include "help/frmHelpMain.h"
-#include "platform/data_control.h"
+#include "platform/database/data_control.h"
 #include "reports/frmPrint.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "text_fit_screen.h"
 
 std::vector<QLineF> PictureLines(const char* tail)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printed_text.h"
+#include "platform/print/printed_text.h"
 
 // The lines of a diagram picture under the program folder, in twips.
 std::vector<QLineF> PictureLines(const char* tail);

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "platform/command_button.h"
+#include "platform/widgets/command_button.h"
 
 namespace {
 

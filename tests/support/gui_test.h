@@ -28,12 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/document_printer.h"
-#include "platform/form.h"
-#include "platform/hourglass.h"
-#include "platform/msgbox.h"
-#include "platform/program_end.h"
-#include "platform/screen.h"
+#include "platform/print/document_printer.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/hourglass.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/widgets/program_end.h"
+#include "platform/widgets/screen.h"
 
 namespace gui_test {
 

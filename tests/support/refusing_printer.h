@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <QtPrintSupport/qprintengine.h>
 
-#include "platform/print_job.h"
+#include "platform/print/print_job.h"
 
 enum class RefusedAt { Nowhere, Start, NextPage, End };
 enum class RefusedBy { Result, State };

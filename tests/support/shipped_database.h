@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "model/model.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 // The copy's path in folder, under name; empty when it could not be made.
 inline QString UseCopyOfShippedDatabase(const QTemporaryDir& folder, const QString& name = QStringLiteral("Kesmodata.db"))

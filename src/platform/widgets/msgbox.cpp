@@ -1,0 +1,82 @@
+#include "platform/widgets/msgbox.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/text/fit_lines.h"
+#include "platform/widgets/modal_owner.h"
+
+namespace {
+// The text in lines that the box shows whole within the screen: no wider
+// than a message box keeps its text (half the screen, at most 500 px, as the
+// toolkit's boxes), broken at blanks, and inside a word wider than a line
+// (a name or a path without blanks), which the box would cut.
+QString InLinesOfTheBox(QMessageBox& box, const QString& text)
+{
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || box.layout() == nullptr) return text;
+    // The room the box keeps beside its text (its icon and margins), laid
+    // out at any width.
+    box.resize(1000, box.height());
+    box.layout()->activate();
+    const int beside = box.width() - label->width();
+    const QFontMetricsF metrics(label->font());
+    const int screen = box.screen()->availableGeometry().width();
+    const qreal width = std::max<qreal>(std::min(screen / 2, 500) - beside, 10 * metrics.averageCharWidth());
+    return WrapWithin(text, metrics, width).join(QLatin1Char('\n'));
+}
+
+MsgBoxResponder& responder()
+{
+    static MsgBoxResponder installed;
+    return installed;
+}
+int showingCount = 0;
+}  // namespace
+
+void SetMsgBoxResponder(MsgBoxResponder r) { responder() = std::move(r); }
+void ClearMsgBoxResponder() { responder() = nullptr; }
+bool MsgBoxShowing() { return showingCount > 0; }
+
+int MsgBox(const std::string& prompt, int style, const std::string& title)
+{
+    if (responder()) {
+        return responder()(MsgBoxCall{prompt, style, title});
+    }
+    // Above the window in front, which gets the keyboard back when the box
+    // closes: not every desktop reactivates the owner of a closed box by itself.
+    QPointer<QWidget> owner = ModalOwner();
+    QMessageBox box(owner);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText);
+    switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    if ((style & 0x7) == vbOKCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    // Prompts separate their lines with CR LF; Qt breaks lines at LF alone.
+    const QString text = QString::fromStdString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(InLinesOfTheBox(box, text));
+    ++showingCount;
+    const int answer = box.exec();
+    --showingCount;
+    if (owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
+    return answer == QMessageBox::Cancel ? vbCancel : vbOK;
+}
