@@ -552,15 +552,12 @@ TEST_F(Writes, TheDeletionDialogStopsOnAStoredRecordItCannotRead)
     InMessageDialog(w.cmdDBDel, [this](frmDBMessage& d) {
         ASSERT_TRUE(DamageRecord(table->path(), "Chemicals", "ChemName", "Lindane"));
         answers.push_back(vbOK);
-        WhenModalOpens([] {
-            if (IsLoaded<frmDatabaseOp>()) {
-                ADD_FAILURE() << "the deletion dialog opened on a record it could not read, showing molar mass \""
-                              << Form<frmDatabaseOp>().Label8->text().toStdString() << "\"";
-                Form<frmDatabaseOp>().cmdDB_Canc->click();
-            }
-        });
         d.cmdDBMess1->click();  // from the database
     });
+    if (IsLoaded<frmDatabaseOp>()) {
+        ADD_FAILURE() << "the deletion dialog opened on a record it could not read, showing molar mass \""
+                      << Form<frmDatabaseOp>().Label8->text().toStdString() << "\"";
+    }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Chemical Database");
     EXPECT_NE(boxes[0].prompt.find("operation was stopped"), std::string::npos) << boxes[0].prompt;

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPushButton>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "env_test_support.h"
 #include "environment_input/frmNewEP.h"
@@ -314,37 +318,60 @@ protected:
     }
 };
 
-TEST_F(EnvChecksTest, WindowRefusesOrAcceptsAsTabled)
+// The cases of the table for one form, each a test of its own.
+std::vector<const CheckCase*> CasesFor(Forms form)
 {
+    std::vector<const CheckCase*> cases;
     for (const CheckCase& c : Cases) {
-        if (c.forms == DialogOnly) {
-            continue;
-        }
-        frmEnvProp& window = OpenWindow();
-        window.cboEnvName->setEditText(QStringLiteral("Test Environment"));
-        // Confirmed areas as the last focus change left them: no water.
-        Model().Area[Water] = 0;
-        boxes.clear();
-        Run(c, window, window.cmdEP_OK, [&] { window.cmdEP_OK_Click(); }, false);
-        Unload<frmEnvProp>();
+        if (c.forms == Both || c.forms == form) cases.push_back(&c);
     }
+    return cases;
 }
 
-TEST_F(EnvChecksTest, DialogRefusesOrAcceptsAsTabled)
+void PrintTo(const CheckCase* c, std::ostream* out) { *out << c->label; }
+
+// The label in words run together: "temperature -40 passes" is Temperature40Passes.
+std::string CaseName(const ::testing::TestParamInfo<const CheckCase*>& info)
 {
-    OpenWindow();
-    for (const CheckCase& c : Cases) {
-        if (c.forms == WindowOnly) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* at = info.param->label; *at != '\0'; ++at) {
+        const unsigned char c = static_cast<unsigned char>(*at);
+        if (std::isalnum(c) == 0) {
+            wordStart = true;
             continue;
         }
-        frmNewEP& dialog = Form<frmNewEP>();
-        dialog.show();
-        dialog.txtNewEnv->setText(QStringLiteral("Test Environment"));
-        boxes.clear();
-        Run(c, dialog, dialog.cmdEP_OK, [&] { dialog.cmdEP_OK_Click(); }, true);
-        Unload<frmNewEP>();
+        name += wordStart ? char(std::toupper(c)) : char(c);
+        wordStart = false;
     }
+    return name;
 }
+
+class EnvWindowChecks : public EnvChecksTest, public ::testing::WithParamInterface<const CheckCase*> {};
+class EnvDialogChecks : public EnvChecksTest, public ::testing::WithParamInterface<const CheckCase*> {};
+
+TEST_P(EnvWindowChecks, RefuseOrAcceptAsTabled)
+{
+    frmEnvProp& window = OpenWindow();
+    window.cboEnvName->setEditText(QStringLiteral("Test Environment"));
+    // Confirmed areas as the last focus change left them: no water.
+    Model().Area[Water] = 0;
+    boxes.clear();
+    Run(*GetParam(), window, window.cmdEP_OK, [&] { window.cmdEP_OK_Click(); }, false);
+}
+
+TEST_P(EnvDialogChecks, RefuseOrAcceptAsTabled)
+{
+    OpenWindow();
+    frmNewEP& dialog = Form<frmNewEP>();
+    dialog.show();
+    dialog.txtNewEnv->setText(QStringLiteral("Test Environment"));
+    boxes.clear();
+    Run(*GetParam(), dialog, dialog.cmdEP_OK, [&] { dialog.cmdEP_OK_Click(); }, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnvWindowChecks, ::testing::ValuesIn(CasesFor(WindowOnly)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, EnvDialogChecks, ::testing::ValuesIn(CasesFor(DialogOnly)), CaseName);
 
 TEST_F(EnvChecksTest, NameChecks)
 {

@@ -535,15 +535,10 @@ TEST_F(EnvRecordTest, TheDeletionDialogStopsOnAStoredRecordItCannotRead)
         EXPECT_EQ(Model().DbOpMode, "DELETE");
         ASSERT_TRUE(DamageRecord(dbPath, "Environment", "EnvName", "Spoilt"));
         answers.push_back(vbOK);
-        WhenModalOpens([] {
-            if (IsLoaded<frmDbOpEnv>()) {
-                ADD_FAILURE() << "the deletion dialog opened on a record it could not read";
-                Form<frmDbOpEnv>().cmdDB_Canc->click();
-            }
-        });
         Form<frmDBMessage>().cmdDBMess1->click();  // from the database
     });
     window.cmdDBDel_Click();
+    EXPECT_FALSE(IsLoaded<frmDbOpEnv>()) << "the deletion dialog opened on a record it could not read";
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Environment Database");
     EXPECT_NE(boxes[0].prompt.find("operation was stopped"), std::string::npos) << boxes[0].prompt;

@@ -1,9 +1,11 @@
 // A fixed-seed mutation driver for the fuzz targets (g++ has no libFuzzer):
 // it starts from a few seed inputs and feeds the target random edits of them
 // and of inputs it made before. The same count gives the same inputs, so a
-// failure found at input N is found again by running N inputs.
+// failure found at input N is found again by running N inputs. Given a first
+// input, the inputs before it are made but not fed, so that parts of one run
+// can go side by side and input N alone is "fuzz_x N+1 N".
 //
-//   fuzz_x [count]      default 20000; 1000000 for a long run
+//   fuzz_x [count [first]]   count default 20000 (1000000 for a long run), first 0
 //
 // A crash or a sanitizer report ends the program; an input that takes longer
 // than ten seconds is taken for a hang and ends it too (with the number of
@@ -98,6 +100,7 @@ inline int Run(int argc, char** argv, std::vector<std::string> seeds,
                const std::function<void(std::string_view)>& target)
 {
     const long count = argc > 1 ? std::atol(argv[1]) : 20000;
+    const long first = argc > 2 ? std::atol(argv[2]) : 0;
     // Faults are left to the sanitizers' own handlers, which print more.
     for (int s : {SIGABRT, SIGALRM}) std::signal(s, SayWhichInput);
 
@@ -109,9 +112,11 @@ inline int Run(int argc, char** argv, std::vector<std::string> seeds,
         currentInput = static_cast<std::sig_atomic_t>(i);
         std::string input = i < long(pool.size()) ? pool[std::size_t(i)]
                                                   : Mutate(pool[random() % pool.size()], random, pool);
-        alarm(10);
-        target(input);
-        alarm(0);
+        if (i >= first) {
+            alarm(10);
+            target(input);
+            alarm(0);
+        }
         // Keep some of the inputs as material for later edits.
         if (random() % 8 == 0) {
             if (pool.size() < poolLimit) {
@@ -121,7 +126,7 @@ inline int Run(int argc, char** argv, std::vector<std::string> seeds,
             }
         }
     }
-    std::printf("fuzz: %ld inputs, no crash, hang or sanitizer report\n", count);
+    std::printf("fuzz: inputs %ld to %ld, no crash, hang or sanitizer report\n", first, count - 1);
     return 0;
 }
 

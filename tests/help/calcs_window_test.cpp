@@ -41,6 +41,9 @@ protected:
     QString pdf;
 };
 
+// The system's printer is a CUPS queue of the test's own scheduler.
+using CalcsWindowOnCupsQueue = WithCupsScheduler<CalcsWindow>;
+
 TEST_F(CalcsWindow, ShowsTheCalculationsDocument)
 {
     frmCalcs& calcs = Form<frmCalcs>();
@@ -106,15 +109,9 @@ TEST_F(CalcsWindow, APrinterThatDoesNotAcceptTheJobIsReported)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// The system's printer is a CUPS queue of the test's own scheduler.
-TEST_F(CalcsWindow, AQueueThatDoesNotAcceptJobsIsReportedWithTheSchedulersReason)
+TEST_F(CalcsWindowOnCupsQueue, AQueueThatDoesNotAcceptJobsIsReportedWithTheSchedulersReason)
 {
-    CupsScheduler scheduler;
-    if (!scheduler.Running()) {
-        ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
-        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
-    }
-    ASSERT_TRUE(scheduler.Reject("closed for maintenance"));
+    ASSERT_TRUE(Scheduler().Reject("closed for maintenance"));
     ClearPdfFileResponder();  // print on the system's printer
     frmCalcs& calcs = Form<frmCalcs>();
     calcs.show();
@@ -124,24 +121,19 @@ TEST_F(CalcsWindow, AQueueThatDoesNotAcceptJobsIsReportedWithTheSchedulersReason
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].prompt.find("\"kesmo-test\""), std::string::npos) << boxes[0].prompt;
     EXPECT_NE(boxes[0].prompt.find("closed for maintenance"), std::string::npos) << boxes[0].prompt;
-    EXPECT_EQ(scheduler.CompletedJobs() + scheduler.ActiveJobs(), 0);
+    EXPECT_EQ(Scheduler().CompletedJobs() + Scheduler().ActiveJobs(), 0);
 }
 
-TEST_F(CalcsWindow, AQueueThatAcceptsTheJobPrintsItWithoutAWord)
+TEST_F(CalcsWindowOnCupsQueue, AQueueThatAcceptsTheJobPrintsItWithoutAWord)
 {
-    CupsScheduler scheduler;
-    if (!scheduler.Running()) {
-        ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
-        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
-    }
     ClearPdfFileResponder();  // print on the system's printer
     frmCalcs& calcs = Form<frmCalcs>();
     calcs.show();
     QTest::mouseClick(calcs.cmdPrint, Qt::LeftButton);
 
     EXPECT_TRUE(boxes.empty()) << boxes.front().prompt;
-    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return scheduler.CompletedJobs() == 1; }))
-        << scheduler.CompletedJobs() << " jobs completed";
+    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return Scheduler().CompletedJobs() == 1; }))
+        << Scheduler().CompletedJobs() << " jobs completed";
 }
 
 }  // namespace

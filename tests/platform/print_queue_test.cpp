@@ -17,13 +17,13 @@
 
 namespace {
 
-class CupsQueue : public ::testing::Test {
+class CupsQueue : public WithCupsScheduler<> {
 protected:
     void SetUp() override
     {
-        if (!scheduler.Running()) {
-            ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
-            GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
+        WithCupsScheduler::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
         }
         // The program prints to the system's printer only when Qt lists it.
         QStringList printers;
@@ -37,7 +37,11 @@ protected:
             return int(vbOK);
         });
     }
-    void TearDown() override { ClearMsgBoxResponder(); }
+    void TearDown() override
+    {
+        ClearMsgBoxResponder();
+        WithCupsScheduler::TearDown();
+    }
 
     // A document of two pages, as the report prints them.
     PrintOutcome PrintTwoPages(const std::function<void()>& whileMade = {})
@@ -53,7 +57,6 @@ protected:
         });
     }
 
-    CupsScheduler scheduler;
     std::vector<MsgBoxCall> messages;
 };
 
@@ -73,7 +76,7 @@ class CupsQueueState : public CupsQueue, public ::testing::WithParamInterface<Qu
 TEST_P(CupsQueueState, IsToldAsTheSchedulerSeesIt)
 {
     const QueueCase& c = GetParam();
-    ASSERT_TRUE(c.prepare(scheduler));
+    ASSERT_TRUE(c.prepare(Scheduler()));
 
     EXPECT_EQ(PrintTwoPages(), c.outcome);
     if (c.said.empty()) {
@@ -84,10 +87,10 @@ TEST_P(CupsQueueState, IsToldAsTheSchedulerSeesIt)
             EXPECT_NE(messages[0].prompt.find(words), std::string::npos) << messages[0].prompt;
         }
     }
-    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return scheduler.CompletedJobs() == c.completed; }))
-        << scheduler.CompletedJobs() << " completed";
-    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return scheduler.ActiveJobs() == c.held; }))
-        << scheduler.ActiveJobs() << " held";
+    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return Scheduler().CompletedJobs() == c.completed; }))
+        << Scheduler().CompletedJobs() << " completed";
+    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return Scheduler().ActiveJobs() == c.held; }))
+        << Scheduler().ActiveJobs() << " held";
     EXPECT_FALSE(ThePrinter().IsOpen());
 }
 
@@ -112,7 +115,7 @@ TEST_F(CupsQueue, AQueueThatStopsTakingJobsWhileTheDocumentIsMadeIsReported)
 {
     bool rejected = false;
     const PrintOutcome outcome =
-        PrintTwoPages([&] { rejected = scheduler.Reject(QStringLiteral("paper jam in tray 2")); });
+        PrintTwoPages([&] { rejected = Scheduler().Reject(QStringLiteral("paper jam in tray 2")); });
     ASSERT_TRUE(rejected);
 
     EXPECT_EQ(outcome, PrintOutcome::Failed);
@@ -121,7 +124,7 @@ TEST_F(CupsQueue, AQueueThatStopsTakingJobsWhileTheDocumentIsMadeIsReported)
                               "paper jam in tray 2", "Nothing was printed"}) {
         EXPECT_NE(messages[0].prompt.find(words), std::string::npos) << messages[0].prompt;
     }
-    EXPECT_EQ(scheduler.CompletedJobs() + scheduler.ActiveJobs(), 0);
+    EXPECT_EQ(Scheduler().CompletedJobs() + Scheduler().ActiveJobs(), 0);
 }
 
 }  // namespace

@@ -161,6 +161,11 @@ TEST_F(ChartsWindowTest, OkUnloadsAndHelpRestoresTheTitleStrip)
 {
     Computed(WaterBody::Present);
     frmMain& main = Form<frmMain>();
+    // Charts is open to a user only after Compute.
+    for (auto event : {WorkflowEvent::IdAccepted, WorkflowEvent::ChemicalAccepted, WorkflowEvent::EnvironmentAccepted,
+                       WorkflowEvent::Computed}) {
+        main.Report(event);
+    }
     main.show();
     WhenModalOpens([] {
         frmCharts& w = Form<frmCharts>();

@@ -18,6 +18,8 @@
 namespace {
 
 using PrintDialog = ReportTest;
+// The system's printer is a CUPS queue of the test's own scheduler.
+using PrintDialogOnCupsQueue = WithCupsScheduler<ReportTest>;
 
 TEST_F(PrintDialog, OpensFromTheMainWindowFilledFromTheModelAndPrintsTheReport)
 {
@@ -162,14 +164,9 @@ TEST_F(PrintDialog, EachDocumentThePrinterDoesNotAcceptIsReportedAndTheDialogSta
 // The system's printer is a CUPS queue of the test's own scheduler that does
 // not accept jobs: each document says so with the printer and the
 // scheduler's reason, and the dialog stays open to try again.
-TEST_F(PrintDialog, EachDocumentARefusingQueueDoesNotTakeIsReportedAndTheDialogStaysOpen)
+TEST_F(PrintDialogOnCupsQueue, EachDocumentARefusingQueueDoesNotTakeIsReportedAndTheDialogStaysOpen)
 {
-    CupsScheduler scheduler;
-    if (!scheduler.Running()) {
-        ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
-        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
-    }
-    ASSERT_TRUE(scheduler.Reject("closed for maintenance"));
+    ASSERT_TRUE(Scheduler().Reject("closed for maintenance"));
     ClearPdfFileResponder();  // print on the system's printer
     report_sentinels::Fill(Model(), 1, true);
     frmMain& main = Form<frmMain>();
@@ -193,18 +190,13 @@ TEST_F(PrintDialog, EachDocumentARefusingQueueDoesNotTakeIsReportedAndTheDialogS
         EXPECT_NE(box.prompt.find("closed for maintenance"), std::string::npos) << box.prompt;
     }
     EXPECT_TRUE(openAfterPrint);
-    EXPECT_EQ(scheduler.CompletedJobs() + scheduler.ActiveJobs(), 0);
+    EXPECT_EQ(Scheduler().CompletedJobs() + Scheduler().ActiveJobs(), 0);
 }
 
 // The same queue taking the jobs: no word, the dialog closes, and the
 // scheduler completes the three jobs.
-TEST_F(PrintDialog, EveryDocumentAnAcceptingQueueTakesIsPrintedWithoutAWord)
+TEST_F(PrintDialogOnCupsQueue, EveryDocumentAnAcceptingQueueTakesIsPrintedWithoutAWord)
 {
-    CupsScheduler scheduler;
-    if (!scheduler.Running()) {
-        ASSERT_TRUE(scheduler.MayBeMissing()) << scheduler.Problem().toStdString();
-        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler.Problem().toStdString();
-    }
     ClearPdfFileResponder();  // print on the system's printer
     report_sentinels::Fill(Model(), 1, true);
     frmMain& main = Form<frmMain>();
@@ -221,8 +213,8 @@ TEST_F(PrintDialog, EveryDocumentAnAcceptingQueueTakesIsPrintedWithoutAWord)
     EXPECT_TRUE(boxes.empty()) << boxes.front().prompt;
     EXPECT_FALSE(Form<frmPrint>().isVisible());
     EXPECT_EQ(FocusName(main), "cmdFile");
-    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return scheduler.CompletedJobs() == 3; }))
-        << scheduler.CompletedJobs() << " of 3 jobs completed";
+    EXPECT_TRUE(CupsScheduler::WaitFor([&] { return Scheduler().CompletedJobs() == 3; }))
+        << Scheduler().CompletedJobs() << " of 3 jobs completed";
 }
 
 TEST_F(PrintDialog, EachDocumentAsksForItsOwnFileInTheLastFolderUsed)

@@ -8,6 +8,8 @@
 // On screen each widget's text is measured with its own font against its
 // rectangle; on paper the printer's record of what it drew is read. Each
 // sweep also checks that it judged every window, page and control it names.
+// The sweeps are one test for each band of values and set of texts, so that
+// they run side by side.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -55,6 +57,7 @@ std::string Repeated(const std::string& phrase, std::size_t length)
 
 // The names, simulation ID and comment of one run.
 struct Texts {
+    const char* key;  // in the test's name
     const char* what;
     std::string chemical;
     std::string environment;
@@ -68,25 +71,25 @@ struct Texts {
 const std::vector<Texts>& AllTexts()
 {
     static const std::vector<Texts> all{
-        {"the longest shipped names", "Decamethylcyclopentasiloxane (D5)",
+        {"LongestShipped", "the longest shipped names", "Decamethylcyclopentasiloxane (D5)",
          "User defined - ZRV environment with vegetation added",
          "Regional screening run 2024 - sediment half-life times ten A",
          "Regional screening run 2024 - sediment half-life times ten A"},
-        {"a 73-character name and a 100-character comment",
+        {"Name73Comment100", "a 73-character name and a 100-character comment",
          "Persistent hexabromo-dibenzo test compound of type 1 as entered by a user",
          "User defined - ZRV environment with vegetation added", "Screening run 7",
          "Regional run with the sediment half-life times ten and the emission to water doubled for the comment"},
-        {"a 138-character name",
+        {"Name138", "a 138-character name",
          "Persistent hexabromo-dibenzo test compound of type 1, as entered by a user, with its trade name and its "
          "CAS registry number 123-56-7 added",
          "User defined - ZRV environment with vegetation added", "Screening run 8", "Second try"},
-        {"250 characters with blanks", Repeated("Hexabromo-dibenzo test compound of type 1 ", 250),
-         Repeated("User defined - ZRV environment with vegetation added ", 250),
-         Repeated("Regional screening run 2024 - WWW sediment half-life ", 250),
-         Repeated("Sediment half-life times ten, emission to water doubled; ", 250)},
-        {"250 characters without blanks", Repeated("HEXABROMODIBENZO-P-DIOXIN-", 250),
-         Repeated("USER-DEFINED-ZRV-ENVIRONMENT-", 250), Repeated("WWW-REGIONAL-SCREENING-RUN-", 250),
-         Repeated("SEDIMENT-HALF-LIFE-TIMES-TEN;", 250)},
+        {"Long260WithBlanks", "260 characters with blanks", Repeated("Hexabromo-dibenzo test compound of type 1 ", 260),
+         Repeated("User defined - ZRV environment with vegetation added ", 260),
+         Repeated("Regional screening run 2024 - WWW sediment half-life ", 260),
+         Repeated("Sediment half-life times ten, emission to water doubled; ", 260)},
+        {"Long260WithoutBlanks", "260 characters without blanks", Repeated("HEXABROMODIBENZO-P-DIOXIN-", 260),
+         Repeated("USER-DEFINED-ZRV-ENVIRONMENT-", 260), Repeated("WWW-REGIONAL-SCREENING-RUN-", 260),
+         Repeated("SEDIMENT-HALF-LIFE-TIMES-TEN;", 260)},
     };
     return all;
 }
@@ -94,6 +97,7 @@ const Texts& LongestWithBlanks() { return AllTexts()[3]; }
 
 // One value a cell can hold, and what it is called in a failure.
 struct Band {
+    const char* key;  // in the test's name
     const char* name;
     std::optional<double> value;  // none: the values of a real run
     int chemicalType = 2;
@@ -103,12 +107,19 @@ struct Band {
 // Real runs of a type-2 chemical and of a type-1 chemical where there is no
 // water, then the widest text of each band of the display rule.
 const Band Bands[] = {
-    {"a real run", std::nullopt},
-    {"a type-1 run without water", std::nullopt, 1, fixtures::WaterBody::Absent},
-    {"-8.89E+15", -8.888888e15},      {"-88889", -88888.8},
-    {"-8.89", -8.888},                {"0", 0.0},                  {"8.89E-15", 8.888888e-15},
-    {"0.0889", 0.08888},              {"0.889", 0.8888},           {"8.89", 8.888},
-    {"88.9", 88.88},                  {"88889", 88888.8},          {"8.89E+15", 8.888888e15},
+    {"RealRun", "a real run", std::nullopt},
+    {"Type1RunWithoutWater", "a type-1 run without water", std::nullopt, 1, fixtures::WaterBody::Absent},
+    {"Minus8_89Eplus15", "-8.89E+15", -8.888888e15},
+    {"Minus88889", "-88889", -88888.8},
+    {"Minus8_89", "-8.89", -8.888},
+    {"Zero", "0", 0.0},
+    {"8_89Eminus15", "8.89E-15", 8.888888e-15},
+    {"0_0889", "0.0889", 0.08888},
+    {"0_889", "0.889", 0.8888},
+    {"8_89", "8.89", 8.888},
+    {"88_9", "88.9", 88.88},
+    {"88889", "88889", 88888.8},
+    {"8_89Eplus15", "8.89E+15", 8.888888e15},
 };
 
 // A band filled with texts.
@@ -117,6 +128,13 @@ struct Case {
     const Texts* texts;
     std::string Where() const { return std::string(" with ") + band->name + " and " + texts->what; }
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.Where(); }
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return std::string(info.param.band->key) + "_" + info.param.texts->key;
+}
 
 // Every band with the longest texts with blanks, and every set of texts with
 // the two real runs.
@@ -204,40 +222,49 @@ std::vector<QLineF> DrawingOnScreen(const char* tail)
     return lines;
 }
 
+// One band of values with one set of texts in the model.
+class TextFitRun : public TextFit, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        TextFit::SetUp();
+        FillModel(GetParam());
+    }
+};
+
+// Every band with the longest texts with blanks, and every set of texts with
+// the two real runs.
+INSTANTIATE_TEST_SUITE_P(BandsAndTexts, TextFitRun, ::testing::ValuesIn(Cases()), CaseName);
+
 // The names and comments on every window that shows them, with what stands
 // next to them.
-TEST_F(TextFit, NamesAndCommentsShowWholeOrShortened)
+TEST_P(TextFitRun, NamesAndCommentsShowWholeOrShortened)
 {
-    for (const Case& c : Cases()) {
-        const std::string with = c.Where();
-        FillModel(c);
-        for (int scenario : {EmitToAir, EmitToWater}) {
-            if (scenario == EmitToWater && Model().Area[Water] == 0) continue;
-            const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
-            frmResults& results = Form<frmResults>();
-            results.optLRT[std::size_t(scenario)]->setChecked(true);
-            ShowAndLook(results, "results" + s + with,
-                        {"fmChemName", "lblChemName", "fmChemType", "lblEnvName", "Frame2", "optLRT(0)", "optLRT(1)"});
-            Unload<frmResults>();
-            frmCharts& charts = Form<frmCharts>();
-            charts.optLRTmedia[std::size_t(scenario)]->setChecked(true);
-            ShowAndLook(charts, "charts" + s + with, {"lblchem", "lblenv", "Frame3", "Frame4"});
-            Unload<frmCharts>();
-            frmDiagram& diagram = Form<frmDiagram>();
-            diagram.optCDT[std::size_t(scenario)]->setChecked(true);
-            ShowAndLook(diagram, "diagram" + s + with,
-                        {"Label19", "Label1", "lblVersion", "lblEmis", "frlrtmedia"},
-                        DrawingOnScreen(DiagramPicture(scenario)));
-            Unload<frmDiagram>();
-        }
-        ShowAndLook(Form<frmChemPara>(), "chemical parameters" + with, {"lblTitle", "fmChemName", "lblChemName"});
-        Unload<frmChemPara>();
-        ShowAndLook(Form<frmEnvParam>(), "environment parameters" + with, {"lblEnvName", "fmEnvName"});
-        Unload<frmEnvParam>();
-        ShowAndLook(Form<frmPrint>(), "print dialog" + with,
-                    {"lblName0", "lblName1", "Frame3", "Text2", "Frame1", "Text1"});
-        Unload<frmPrint>();
+    const std::string with = GetParam().Where();
+    for (int scenario : {EmitToAir, EmitToWater}) {
+        if (scenario == EmitToWater && Model().Area[Water] == 0) continue;
+        const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
+        frmResults& results = Form<frmResults>();
+        results.optLRT[std::size_t(scenario)]->setChecked(true);
+        ShowAndLook(results, "results" + s + with,
+                    {"fmChemName", "lblChemName", "fmChemType", "lblEnvName", "Frame2", "optLRT(0)", "optLRT(1)"});
+        Unload<frmResults>();
+        frmCharts& charts = Form<frmCharts>();
+        charts.optLRTmedia[std::size_t(scenario)]->setChecked(true);
+        ShowAndLook(charts, "charts" + s + with, {"lblchem", "lblenv", "Frame3", "Frame4"});
+        Unload<frmCharts>();
+        frmDiagram& diagram = Form<frmDiagram>();
+        diagram.optCDT[std::size_t(scenario)]->setChecked(true);
+        ShowAndLook(diagram, "diagram" + s + with, {"Label19", "Label1", "lblVersion", "lblEmis", "frlrtmedia"},
+                    DrawingOnScreen(DiagramPicture(scenario)));
+        Unload<frmDiagram>();
     }
+    ShowAndLook(Form<frmChemPara>(), "chemical parameters" + with, {"lblTitle", "fmChemName", "lblChemName"});
+    Unload<frmChemPara>();
+    ShowAndLook(Form<frmEnvParam>(), "environment parameters" + with, {"lblEnvName", "fmEnvName"});
+    Unload<frmEnvParam>();
+    ShowAndLook(Form<frmPrint>(), "print dialog" + with, {"lblName0", "lblName1", "Frame3", "Text2", "Frame1", "Text1"});
+    Unload<frmPrint>();
 }
 
 // The confirmation dialogs, adding under a long new name.
@@ -324,71 +351,76 @@ TEST_F(TextFit, LoadedNegligibleHalfLivesShowWhole)
     Unload<frmChemProp>();
 }
 
-// The whole sweep: every control of every page and every printed text.
-TEST_F(TextFit, EveryWindowAndPrintPageShowsItsTextsWholeAndApart)
+// The whole sweep on screen: every control of every page of every window.
+TEST_P(TextFitRun, EveryWindowShowsItsTextsWholeAndApart)
 {
-    const std::string environmentPages = "Dimensions|Organic && Advection Parameters|Transport Velocities";
-    for (const Case& c : Cases()) {
-        const std::string with = c.Where();
-        FillModel(c);
-        const bool withWater = Model().Area[Water] != 0;
+    const Case& c = GetParam();
+    const std::string with = c.Where();
+    for (int scenario : {EmitToAir, EmitToWater}) {
+        if (scenario == EmitToWater && Model().Area[Water] == 0) continue;
+        const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
+        frmResults& results = Form<frmResults>();
+        results.optLRT[std::size_t(scenario)]->setChecked(true);
+        // A type-2 chemical's fugacity is an aquivalence.
+        EXPECT_EQ(Joined(EveryPage(results, *results.SSTab1, "results" + s + with, {"lblChemName", "lblEnvName"})),
+                  c.band->chemicalType == 2 ? "Summary|  Aquivalence |Phase Properties|Reaction|"
+                                              "Intermedia Transport|Individual Process D Values"
+                                            : "Summary|   Fugacity   |Phase Properties|Reaction|"
+                                              "Intermedia Transport|Individual Process D Values");
+        Unload<frmResults>();
 
-        for (int scenario : {EmitToAir, EmitToWater}) {
-            if (scenario == EmitToWater && !withWater) continue;
-            const std::string s = scenario == EmitToAir ? " (air)" : " (water)";
-            frmResults& results = Form<frmResults>();
-            results.optLRT[std::size_t(scenario)]->setChecked(true);
-            // A type-2 chemical's fugacity is an aquivalence.
-            EXPECT_EQ(Joined(EveryPage(results, *results.SSTab1, "results" + s + with, {"lblChemName", "lblEnvName"})),
-                      c.band->chemicalType == 2 ? "Summary|  Aquivalence |Phase Properties|Reaction|"
-                                                  "Intermedia Transport|Individual Process D Values"
-                                                : "Summary|   Fugacity   |Phase Properties|Reaction|"
-                                                  "Intermedia Transport|Individual Process D Values");
-            Unload<frmResults>();
+        frmDiagram& diagram = Form<frmDiagram>();
+        diagram.optCDT[std::size_t(scenario)]->setChecked(true);
+        ExpectJudged("diagram" + s + with,
+                     ShowAndLook(diagram, "diagram" + s + with, {}, DrawingOnScreen(DiagramPicture(scenario))),
+                     {"Label1", "lblEmis", "Label8", "cmdDiag_OK"});
+        Unload<frmDiagram>();
 
-            frmDiagram& diagram = Form<frmDiagram>();
-            diagram.optCDT[std::size_t(scenario)]->setChecked(true);
-            ExpectJudged("diagram" + s + with,
-                         ShowAndLook(diagram, "diagram" + s + with, {}, DrawingOnScreen(DiagramPicture(scenario))),
-                         {"Label1", "lblEmis", "Label8", "cmdDiag_OK"});
-            Unload<frmDiagram>();
-
-            frmCharts& charts = Form<frmCharts>();
-            charts.optLRTmedia[std::size_t(scenario)]->setChecked(true);
-            ExpectJudged("charts" + s + with, ShowAndLook(charts, "charts" + s + with), {"lblchem", "lblenv"});
-            Unload<frmCharts>();
-        }
-        frmChemPara& chemical = Form<frmChemPara>();
-        const bool type1 = c.band->chemicalType == 1;
-        EXPECT_EQ(Joined(EveryPage(chemical, type1 ? *chemical.tabType1 : *chemical.tabType23,
-                                   "chemical parameters" + with, {"lblChemName"})),
-                  type1 ? "Ch&emical Properties|Par&tition Coefficients|Half-lives"
-                        : "Ch&emical Properties|Half-lives");
-        Unload<frmChemPara>();
-        frmEnvParam& environment = Form<frmEnvParam>();
-        EXPECT_EQ(Joined(EveryPage(environment, *environment.SSTab1, "environment parameters" + with, {"lblEnvName"})),
-                  environmentPages);
-        Unload<frmEnvParam>();
-
-        const std::vector<std::vector<QLineF>> diagramLines{PictureLines("\\Images\\Kesmodiag-emissair.svg"),
-                                                            PictureLines("\\Images\\Kesmodiag-emisswater.svg")};
-        Form<frmPrint>().chkDate->setChecked(true);
-        ExpectJudged("print dialog" + with, ShowAndLook(Form<frmPrint>(), "print dialog" + with),
-                     {"lblName0", "lblName1", "Text1", "Text2"});
-        const auto report = Print([] { Form<frmPrint>().PrintSim(); });
-        CheckPaper("report" + with, report, pageWidth);
-        EXPECT_EQ(PrintedPages(report), FirstPages(withWater ? 7 : 5)) << "report" << with;
-        ExpectShownOnPage("report" + with, report, 1, NamesAndComment());
-        const auto diagrams = Print([] { PrintDiagramPages(true); });
-        CheckPaper("diagram pages" + with, diagrams, pageWidth, diagramLines);
-        const auto charts = Print([] { PrintChartPages(true); });
-        CheckPaper("chart pages" + with, charts, pageWidth);
-        for (const auto& [what, printed] : {std::pair("diagram pages", &diagrams), std::pair("chart pages", &charts)}) {
-            EXPECT_EQ(PrintedPages(*printed), FirstPages(withWater ? 2 : 1)) << what << with;
-            for (int page : PrintedPages(*printed)) ExpectShownOnPage(what + with, *printed, page, NamesAndComment());
-        }
-        Unload<frmPrint>();
+        frmCharts& charts = Form<frmCharts>();
+        charts.optLRTmedia[std::size_t(scenario)]->setChecked(true);
+        ExpectJudged("charts" + s + with, ShowAndLook(charts, "charts" + s + with), {"lblchem", "lblenv"});
+        Unload<frmCharts>();
     }
+    frmChemPara& chemical = Form<frmChemPara>();
+    const bool type1 = c.band->chemicalType == 1;
+    EXPECT_EQ(Joined(EveryPage(chemical, type1 ? *chemical.tabType1 : *chemical.tabType23,
+                               "chemical parameters" + with, {"lblChemName"})),
+              type1 ? "Ch&emical Properties|Par&tition Coefficients|Half-lives" : "Ch&emical Properties|Half-lives");
+    Unload<frmChemPara>();
+    frmEnvParam& environment = Form<frmEnvParam>();
+    EXPECT_EQ(Joined(EveryPage(environment, *environment.SSTab1, "environment parameters" + with, {"lblEnvName"})),
+              "Dimensions|Organic && Advection Parameters|Transport Velocities");
+    Unload<frmEnvParam>();
+    Form<frmPrint>().chkDate->setChecked(true);
+    ExpectJudged("print dialog" + with, ShowAndLook(Form<frmPrint>(), "print dialog" + with),
+                 {"lblName0", "lblName1", "Text1", "Text2"});
+    Unload<frmPrint>();
+}
+
+// The whole sweep on paper: every text of the report, the diagram pages and
+// the chart pages, printed from the print dialog with the date.
+TEST_P(TextFitRun, EveryPrintedPageShowsItsTextsWholeAndApart)
+{
+    const std::string with = GetParam().Where();
+    const bool withWater = Model().Area[Water] != 0;
+    const std::vector<std::vector<QLineF>> diagramLines{PictureLines("\\Images\\Kesmodiag-emissair.svg"),
+                                                        PictureLines("\\Images\\Kesmodiag-emisswater.svg")};
+    frmPrint& dialog = Form<frmPrint>();
+    dialog.chkDate->setChecked(true);
+    dialog.show();
+    const auto report = Print([] { Form<frmPrint>().PrintSim(); });
+    CheckPaper("report" + with, report, pageWidth);
+    EXPECT_EQ(PrintedPages(report), FirstPages(withWater ? 7 : 5)) << "report" << with;
+    ExpectShownOnPage("report" + with, report, 1, NamesAndComment());
+    const auto diagrams = Print([] { PrintDiagramPages(true); });
+    CheckPaper("diagram pages" + with, diagrams, pageWidth, diagramLines);
+    const auto charts = Print([] { PrintChartPages(true); });
+    CheckPaper("chart pages" + with, charts, pageWidth);
+    for (const auto& [what, printed] : {std::pair("diagram pages", &diagrams), std::pair("chart pages", &charts)}) {
+        EXPECT_EQ(PrintedPages(*printed), FirstPages(withWater ? 2 : 1)) << what << with;
+        for (int page : PrintedPages(*printed)) ExpectShownOnPage(what + with, *printed, page, NamesAndComment());
+    }
+    Unload<frmPrint>();
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // program's print system is this scheduler (CUPS_SERVER names its socket),
 // so Qt lists its queue as the system's printer.
 //
-// Tests skip, saying why, only where cupsd may be missing: not installed, or
-// a user it will not run as. Installed and run as root (scripts/test after
+// A test on its queue derives its fixture from WithCupsScheduler, which
+// starts the scheduler before the test. The test skips, saying why, only
+// where cupsd may be missing: not installed, or not run as root and it does
+// not start. Installed and run as root (scripts/test after
 // scripts/install-deps), a scheduler that does not start fails the test.
 #pragma once
 
@@ -19,6 +21,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cups/cups.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <sys/socket.h>
@@ -34,8 +37,12 @@ public:
     {
         const QString cupsd = Executable("cupsd");
         installed_ = !cupsd.isEmpty();
-        if (cupsd.isEmpty() || !folder_.isValid()) {
+        if (cupsd.isEmpty()) {
             problem_ = QStringLiteral("cupsd is not installed (scripts/install-deps installs it)");
+            return;
+        }
+        if (!folder_.isValid()) {
+            problem_ = QStringLiteral("no temporary folder for the scheduler: ") + folder_.errorString();
             return;
         }
         if (!writeConfiguration()) {
@@ -224,4 +231,34 @@ private:
     bool installed_ = false;
     bool running_ = false;
     QString problem_;
+};
+
+// The fixture Base, with a scheduler of the test's own started before each
+// test, or the test skipped or failed as said above.
+template <class Base = ::testing::Test>
+class WithCupsScheduler : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) {
+            return;
+        }
+        scheduler_.emplace();
+        if (!scheduler_->Running()) {
+            ASSERT_TRUE(scheduler_->MayBeMissing()) << scheduler_->Problem().toStdString();
+            GTEST_SKIP() << "no CUPS scheduler of the test's own: " << scheduler_->Problem().toStdString();
+        }
+    }
+
+    void TearDown() override
+    {
+        Base::TearDown();
+        scheduler_.reset();
+    }
+
+    CupsScheduler& Scheduler() { return *scheduler_; }
+
+private:
+    std::optional<CupsScheduler> scheduler_;
 };

@@ -5,9 +5,10 @@
 // Queue one answer in `answers` for each box the test expects; a box shown
 // with the queue empty is recorded and fails the test (it never blocks). A
 // file dialog that no test seam stands in for fails the test and is closed,
-// and so is any modal window still up after modalWatchdogSeconds. Windows
-// are activated as they are shown, so that focus checks hold on a real X
-// server as they do offscreen.
+// and so is any modal window still up after modalWatchdogSeconds. A step
+// queued for a modal window (WhenModalOpens) that never ran fails the test
+// that queued it and ends with it. Windows are activated as they are shown,
+// so that focus checks hold on a real X server as they do offscreen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -50,6 +51,24 @@ inline void CloseModal(QWidget& window)
     } else {
         window.hide();
     }
+}
+
+// Holds the steps queued for modal windows until they have run.
+inline QObject& QueuedSteps()
+{
+    static auto* steps = new QObject;  // never deleted: it may outlive the application
+    return *steps;
+}
+
+// Drops the steps that have not run; how many there were.
+inline int DropQueuedSteps()
+{
+    int waiting = 0;
+    for (QTimer* timer : QueuedSteps().findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        if (timer->isActive()) ++waiting;
+        delete timer;
+    }
+    return waiting;
 }
 
 // Activates each window as it is shown: on a real X server a window is
@@ -151,6 +170,9 @@ protected:
 
     void TearDown() override
     {
+        if (const int left = gui_test::DropQueuedSteps(); left > 0) {
+            ADD_FAILURE() << left << " step(s) queued for a modal window never ran: the window never opened";
+        }
         watchdog_.reset();
         qApp->removeEventFilter(&activator_);
         FormRegistry::unloadAll();
@@ -162,8 +184,19 @@ protected:
         SetMousePointer(MousePointer::Default);
     }
 
-    // Runs `step` once the modal window that the next action opens is up.
-    static void WhenModalOpens(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+    // Runs `step` once the modal window that the next action opens is up. A
+    // step still waiting when the test ends fails it and is dropped: the
+    // window it waited for never opened, and it must not act in the next test.
+    static void WhenModalOpens(std::function<void()> step)
+    {
+        auto* timer = new QTimer(&gui_test::QueuedSteps());
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, step = std::move(step)] {
+            timer->deleteLater();
+            step();
+        });
+        timer->start(0);
+    }
 
     // The desktop hides the window and shows it again (its owner minimised
     // and restored): spontaneous events, which end no modal wait.
