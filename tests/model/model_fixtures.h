@@ -9,6 +9,15 @@ namespace fixtures {
 enum class WaterBody { Present, Absent };
 enum class Plants { Present, Absent };
 
+// The unit signs that start-up sets.
+inline void Glyphs(ModelState& m)
+{
+    m.DegreeSign = "\u00B0";
+    m.SquaredSign = "\u00B2";
+    m.CubedSign = "\u00B3";
+    m.MicroSign = "\u00B5";
+}
+
 // A regional environment of 100 000 km² with a tenth covered by water.
 inline void RegionalEnvironment(ModelState& m, WaterBody water = WaterBody::Present, Plants plants = Plants::Present,
                                 float envTempC = 10)

@@ -106,7 +106,7 @@ using ChemicalParameterBands = ModelGuiTest;
 TEST_F(ChemicalParameterBands, EnteredValuesAsStoredComputedOnesInTheirBands)
 {
     ModelState& m = Model();
-    SetGlyphs(m);
+    fixtures::Glyphs(m);
     m.ChemType = 1;
     m.MolarMass = 128.17f;
     m.DataTempC = 25;

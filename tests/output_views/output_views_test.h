@@ -10,21 +10,12 @@
 #include "shell/frmMain.h"
 #include "support/model_gui_test.h"
 
-// The glyph strings that start-up sets.
-inline void SetGlyphs(ModelState& m)
-{
-    m.DegreeSign = "\u00B0";
-    m.CubedSign = "\u00B3";
-    m.SquaredSign = "\u00B2";
-    m.MicroSign = "\u00B5";
-}
-
 // Every cell the output windows read holds a number that names it.
 inline void FingerprintState(ModelState& m, int type)
 {
     m = ModelState{};
     model_cells::OutputCells().Fingerprint(m);
-    SetGlyphs(m);
+    fixtures::Glyphs(m);
     m.ChemType = float(type);
     m.ChemName = "Fingerprint chemical";
     m.EnvName = "Fingerprint region";
@@ -34,7 +25,7 @@ inline void FingerprintState(ModelState& m, int type)
 inline void ComputedRun(ModelState& m, int type, fixtures::WaterBody water = fixtures::WaterBody::Present)
 {
     m = ModelState{};
-    SetGlyphs(m);
+    fixtures::Glyphs(m);
     fixtures::RegionalEnvironment(m, water);
     switch (type) {
     case 1: fixtures::Type1Chemical(m); break;

@@ -81,7 +81,7 @@ protected:
 TEST_F(DiagramPrintTest, EveryNumberPrintsInsideTheBoxOfItsLabel)
 {
     ModelState& m = Model();
-    Glyphs(m);
+    fixtures::Glyphs(m);
     m.Area[Water] = 1e10f;
     m.ChemName = "Chem";
     m.EnvName = "Env";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/model.h"
+#include "model/model_fixtures.h"
 #include "numtext/number_text.h"
 
 namespace report_sentinels {
@@ -79,10 +80,7 @@ inline void Fill(ModelState& m, float chemType, bool withWater)
     m.SimComment = "Comment for the sentinel run";
     m.ChemName = "Sentinelol";
     m.EnvName = "Test Valley";
-    m.DegreeSign = "\u00B0";
-    m.SquaredSign = "\u00B2";
-    m.CubedSign = "\u00B3";
-    m.MicroSign = "\u00B5";
+    fixtures::Glyphs(m);
 }
 
 }  // namespace report_sentinels

@@ -32,7 +32,7 @@ protected:
     static void Computed(fixtures::WaterBody water, int chemType = 1)
     {
         ModelState& m = Model();
-        Glyphs(m);
+        fixtures::Glyphs(m);
         fixtures::RegionalEnvironment(m, water);
         if (chemType == 2) {
             fixtures::Type2Chemical(m);
@@ -44,13 +44,6 @@ protected:
         fixtures::RunAsCompute(m);
     }
 
-    static void Glyphs(ModelState& m)
-    {
-        m.DegreeSign = "\u00B0";
-        m.SquaredSign = "\u00B2";
-        m.CubedSign = "\u00B3";
-        m.MicroSign = "\u00B5";
-    }
 
     // Prints with `print` into a PDF file on a sheet without margins, so a
     // point on the sheet is 20 twips of the page.

@@ -155,10 +155,7 @@ void FillModel(const Case& c)
     const Band& band = *c.band;
     ModelState& m = Model();
     m = ModelState{};
-    m.DegreeSign = "\u00B0";
-    m.SquaredSign = "\u00B2";
-    m.CubedSign = "\u00B3";
-    m.MicroSign = "\u00B5";
+    fixtures::Glyphs(m);
     fixtures::RegionalEnvironment(m, band.water);
     if (band.chemicalType == 1) {
         fixtures::Type1Chemical(m);

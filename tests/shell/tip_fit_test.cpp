@@ -41,10 +41,7 @@ void FillModel(const Texts& texts)
 {
     ModelState& m = Model();
     m = ModelState{};
-    m.DegreeSign = "\u00B0";
-    m.SquaredSign = "\u00B2";
-    m.CubedSign = "\u00B3";
-    m.MicroSign = "\u00B5";
+    fixtures::Glyphs(m);
     fixtures::RegionalEnvironment(m);
     fixtures::Type2Chemical(m);
     fixtures::RunAsCompute(m);

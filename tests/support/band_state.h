@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/model.h"
+#include "model/model_fixtures.h"
 
 namespace band_state {
 
@@ -16,10 +17,7 @@ inline constexpr int Bulk[5] = {Air, Water, Soil, Sediment, Vegetation};
 inline void Fill(ModelState& m)
 {
     m = ModelState{};
-    m.DegreeSign = "\u00B0";
-    m.SquaredSign = "\u00B2";
-    m.CubedSign = "\u00B3";
-    m.MicroSign = "\u00B5";
+    fixtures::Glyphs(m);
     m.ChemType = 1;
     m.ChemName = "Bandol";
     m.EnvName = "Band Valley";

@@ -99,12 +99,4 @@ inline void AddSpecialValues(ModelState& m)
     m.TotalVZ = 4321.5;
 }
 
-inline void SetGlyphs(ModelState& m)
-{
-    m.DegreeSign = "\u00B0";
-    m.SquaredSign = "\u00B2";
-    m.CubedSign = "\u00B3";
-    m.MicroSign = "\u00B5";
-}
-
 }  // namespace sentinels

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <sstream>
 
+#include "model/model_fixtures.h"
 #include "writers/latin1_text.h"
 #include "writers/results_file.h"
 #include "writers/results_file_sentinels.h"
@@ -63,7 +64,7 @@ ModelState SentinelState()
     sentinels::FillNumbers(m);
     sentinels::FillTransferHalfTimeDays(m);
     sentinels::AddSpecialValues(m);
-    sentinels::SetGlyphs(m);
+    fixtures::Glyphs(m);
     m.SimID = "Lake run 7";
     m.ChemName = "Naphthalene (C\u2081\u2080H\u2088)";  // subscripts are not Latin-1
     m.EnvName = "R\u00E9gion Est";
