@@ -1,9 +1,11 @@
 // Text fitted into lines of a given width, so that it is never cut unseen.
-// Lines are broken only at blanks: a number such as 8.89E+15 or a unit such
-// as µmol/m³ is never split across two lines, where the general line
-// breaking of the toolkit would break after a "/" or a "-". Where a text
-// needs more lines than it is given (or a word is wider than a line), its
-// last line shows the start of what is left and "…".
+// Lines are broken at blanks: a number such as 8.89E+15 or a unit such as
+// µmol/m³ is never split across two lines, where the general line breaking
+// of the toolkit would break after a "/" or a "-". Where a text needs more
+// lines than it is given (or a word is wider than a line), its last line
+// shows the start of what is left and "…"; where every character must be
+// seen (a tip, a message), a word wider than a line is broken between its
+// letters instead (WrapWithin).
 #pragma once
 
 #include <QLabel>
