@@ -72,6 +72,25 @@ TEST_F(GuiHarness, ARealFileDialogFailsAndIsCancelled)
     EXPECT_TRUE(chosen.isEmpty());
 }
 
+// A step waits for a window that never opens: it fails the test that queued
+// it and is dropped, so that it cannot act in a later test's window. A step
+// that has run is not counted.
+TEST_F(GuiHarness, AStepForAModalWindowThatNeverOpensFailsItsTestAndNeverRuns)
+{
+    bool ran = false;
+    WhenModalOpens([&ran] { ran = true; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(FailuresOf([] { FailOnStepsThatNeverRan(); }).empty());
+
+    bool late = false;
+    WhenModalOpens([&late] { late = true; });
+    WhenModalOpens([&late] { late = true; });
+    EXPECT_TRUE(Mentions(FailuresOf([] { FailOnStepsThatNeverRan(); }), "2 step(s) queued for a modal window"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(late);
+}
+
 }  // namespace
 
 #include "gui_harness_test.moc"

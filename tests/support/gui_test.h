@@ -170,9 +170,7 @@ protected:
 
     void TearDown() override
     {
-        if (const int left = gui_test::DropQueuedSteps(); left > 0) {
-            ADD_FAILURE() << left << " step(s) queued for a modal window never ran: the window never opened";
-        }
+        FailOnStepsThatNeverRan();
         watchdog_.reset();
         qApp->removeEventFilter(&activator_);
         FormRegistry::unloadAll();
@@ -182,6 +180,15 @@ protected:
         ClearEndProgramHandler();
         SetScreenSizeOverride(std::nullopt);
         SetMousePointer(MousePointer::Default);
+    }
+
+    // Fails the test for each step queued for a modal window that has not
+    // run (the window never opened), and drops them.
+    static void FailOnStepsThatNeverRan()
+    {
+        if (const int left = gui_test::DropQueuedSteps(); left > 0) {
+            ADD_FAILURE() << left << " step(s) queued for a modal window never ran: the window never opened";
+        }
     }
 
     // Runs `step` once the modal window that the next action opens is up. A
