@@ -57,6 +57,12 @@ void Restore(frmChemProp& w, const ChemFormSnapshot& s)
 
     ShowRecordName(w.cboChemName, QString::fromStdString(s.name));
     const std::string type = DefaultText(s.type);
+    // A window that showed no type showed no record: it comes back so, not
+    // as a chemical of type 0.
+    if (type != "1" && type != "2" && type != "3") {
+        w.ClearRecordBoxes();
+        return;
+    }
     w.Label4->setText(QString::fromStdString(type));
     Write(w.Text1, s.molarMass);
     Write(w.Text2, s.dataTemp);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "chemical_input/chem_inputs.h"
@@ -36,11 +37,12 @@ public:
 
     void Form_Load() override;
 
-    // At an opening after the one that loaded the window: a table that could
-    // not be read then is read now, and its names fill the list; the first
-    // record is shown unless OK has taken the entries shown since the
-    // loading. What still cannot be read is said again.
-    void ReadTableAgainIfUnread();
+    // At every opening after the one that loaded the window the list is read
+    // again, so that it shows what the file holds now; the entries stay as
+    // they are, and the cursor goes to the record of the name shown where it
+    // is still stored. Where the loading could show no record, the first is
+    // shown unless OK has taken entries since. What cannot be read is said.
+    void ReadTableAtOpening();
 
     // Record <-> window <-> model state.
     // The one fill of loading, picking a name and the reload after a
@@ -56,6 +58,11 @@ public:
     // False when the record under the cursor could not be read (said so).
     bool CompareFields();
     void AssignVar();
+    // No value and no type of any record: the boxes, the type and its
+    // frames, the Negligible boxes and the texts they keep.
+    void ClearRecordBoxes();
+    // The unit captions that stand beside the boxes, whatever they show.
+    void ShowUnitCaptions();
     // The entries of OK and Save, box by box; InputError -1 at the first refusal.
     void CheckFields();
 
@@ -152,12 +159,10 @@ private:
     void ShowMessageDialog();
     void ClearTypeBoxes();
     void HideTypeFrames();
-    // No value and no type of any record: the boxes, the type and its
-    // frames, the Negligible boxes and the texts they keep.
-    void ClearRecordBoxes();
     // A record that could not be read: its name (if any) beside empty boxes,
     // and why.
-    void ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list);
+    void ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list,
+                           const std::string& done = {});
     // The names of the table as the cursor last read it, the typed name and
     // the cursor's place kept.
     void RefillNames();
@@ -173,6 +178,15 @@ private:
     ChemicalInputs openedWith_;
     // The table could not be read when the list was last to be filled.
     bool namesUnread_ = false;
+    // The loading could read no table, so it showed no record.
+    bool loadShowedNoRecord_ = false;
     // OK has taken the entries since the loading: they are the user's.
     bool entriesAccepted_ = false;
+    // The stored record shown with a type this program does not know: the
+    // type label stays empty, yet the record is that of its stored type.
+    struct UnknownType {
+        QString name;
+        QString type;
+    };
+    std::optional<UnknownType> unknownTypeShown_;
 };

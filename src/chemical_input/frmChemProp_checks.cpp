@@ -78,6 +78,13 @@ void frmChemProp::CheckFields()
         return;
     }
     const std::string type = TypeCaption();
+    // This window offers no choice of type: a stored type it does not know
+    // is said as at loading.
+    if (type.empty() && unknownTypeShown_) {
+        ReportUnknownType(unknownTypeShown_->name, unknownTypeShown_->type);
+        Model().InputError = -1;
+        return;
+    }
     if (!TypeSelectedCheck(type)) {
         return;
     }

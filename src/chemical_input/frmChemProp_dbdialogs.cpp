@@ -87,13 +87,14 @@ void frmChemProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
     const QString shown = outcome.showsName() ? outcome.name : QString();
     namesUnread_ = !cursor.Refresh();
     if (namesUnread_) {
-        ShowNameNotLoaded(shown, cursor.LastError(), NamesListed::None);
+        ShowNameNotLoaded(shown, cursor.LastError(), NamesListed::None, WhatWasDone(ChemicalRecordKind, outcome));
         return;
     }
     FillSortedNames(cboChemName, cursor);
     cursor.MoveFirst();
     if (outcome.showsName() && !cursor.FindName(outcome.name, DataControl::NameMatch::Exact)) {
-        ShowNameNotLoaded(shown, NoRecordNamed(ChemicalRecordKind, shown), NamesListed::AsReadNow);
+        ShowNameNotLoaded(shown, NoRecordNamed(ChemicalRecordKind, shown), NamesListed::AsReadNow,
+                          WhatWasDone(ChemicalRecordKind, outcome));
         return;
     }
     if (!cursor.HasCurrentRecord()) {

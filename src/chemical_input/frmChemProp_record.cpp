@@ -46,10 +46,8 @@ bool frmChemProp::SetFormValues()
     if (!cursor.HasCurrentRecord()) {
         return false;
     }
-    const ModelState& m = Model();
-    Label7->setText(QString::fromStdString("Data Temperature (" + m.DegreeSign + "C)"));
-    Label8->setText(QString::fromStdString("Water Solubility (g/m" + m.CubedSign + ")"));
-    Label26->setText(QString::fromStdString("Melting Point  (" + m.DegreeSign + "C)"));
+    ShowUnitCaptions();
+    unknownTypeShown_.reset();
     const std::optional<ChemicalRecord> record = ReadChemicalRecord(cursor);
     if (!record) {
         // A damaged record: nothing of it, and nothing of the one before.
@@ -75,6 +73,7 @@ bool frmChemProp::SetFormValues()
     if (!known) {
         ClearTypeBoxes();
         HideTypeFrames();
+        unknownTypeShown_ = UnknownType{record->name, record->type};
         ReportUnknownType(record->name, record->type);
         return false;
     }
@@ -121,8 +120,17 @@ bool frmChemProp::SetFormValues()
     return whole;
 }
 
+void frmChemProp::ShowUnitCaptions()
+{
+    const ModelState& m = Model();
+    Label7->setText(QString::fromStdString("Data Temperature (" + m.DegreeSign + "C)"));
+    Label8->setText(QString::fromStdString("Water Solubility (g/m" + m.CubedSign + ")"));
+    Label26->setText(QString::fromStdString("Melting Point  (" + m.DegreeSign + "C)"));
+}
+
 void frmChemProp::ClearRecordBoxes()
 {
+    unknownTypeShown_.reset();
     Label4->clear();
     Text1->clear();
     Text2->clear();
@@ -131,11 +139,12 @@ void frmChemProp::ClearRecordBoxes()
     HLText.fill(std::string());
 }
 
-void frmChemProp::ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list)
+void frmChemProp::ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list,
+                                    const std::string& done)
 {
     ShowRecordName(cboChemName, name);
     ClearRecordBoxes();
-    ReportRecordNotLoaded(ChemicalRecordKind, name, reason, list);
+    ReportRecordNotLoaded(ChemicalRecordKind, name, reason, list, done);
 }
 
 // A record of no known type: no box of any type keeps a value.
@@ -216,7 +225,13 @@ bool frmChemProp::CompareFields()
         return false;
     }
     m.FieldsMatch = -1;
-    if (Differs(cursor, ChemField::Type, Read(Label4->text())) || Differs(cursor, ChemField::MolarMass, Read(Text1)) ||
+    // A type this program does not know is shown as no type: the record
+    // shown keeps the type it is stored with.
+    const bool typeDiffers =
+        unknownTypeShown_ && Label4->text().isEmpty()
+            ? FieldText(cursor.Field(QString::fromLatin1(ChemField::Type))) != unknownTypeShown_->type
+            : Differs(cursor, ChemField::Type, Read(Label4->text()));
+    if (typeDiffers || Differs(cursor, ChemField::MolarMass, Read(Text1)) ||
         Differs(cursor, ChemField::DataTemp, Read(Text2))) {
         m.FieldsMatch = 0;
     }

@@ -43,14 +43,17 @@ void frmChemProp::Form_Load()
     m.DbOpMode.clear();
     m.InputError = 0;
     CentreOnScreen();
+    ShowUnitCaptions();
     HourglassGuard hourglass;
 
     dbL3->SetDatabaseName(QString::fromStdString(m.DatabasePath));
     dbL3->SetRecordSource(QString::fromLatin1(ChemicalsTable));
     namesUnread_ = !dbL3->Refresh();
+    loadShowedNoRecord_ = namesUnread_;
     if (namesUnread_) {
         hourglass.release();
-        ReportDatabaseNotOpened(ChemicalRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
+        ReportDatabaseNotOpened(ChemicalRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError(),
+                                NamesListed::None);
     } else {
         FillSortedNames(cboChemName, *dbL3);
         dbL3->MoveFirst();
@@ -60,27 +63,32 @@ void frmChemProp::Form_Load()
     SnapshotChemForm();
 }
 
-void frmChemProp::ReadTableAgainIfUnread()
+void frmChemProp::ReadTableAtOpening()
 {
-    if (!namesUnread_) {
-        return;
-    }
     ModelState& m = Model();
     HourglassGuard hourglass;
     dbL3->SetDatabaseName(QString::fromStdString(m.DatabasePath));
     dbL3->SetRecordSource(QString::fromLatin1(ChemicalsTable));
     if (!dbL3->Refresh()) {
+        namesUnread_ = true;
         hourglass.release();
-        ReportDatabaseNotOpened(ChemicalRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
+        ReportDatabaseNotOpened(ChemicalRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError(),
+                                cboChemName->count() > 0 ? NamesListed::AsReadBefore : NamesListed::None);
         return;
     }
     RefillNames();
-    if (!entriesAccepted_) {
+    if (loadShowedNoRecord_ && !entriesAccepted_) {
         // What the loading would have shown, and Cancel's return to it.
+        loadShowedNoRecord_ = false;
         dbL3->MoveFirst();
         ShowRecordUnderCursor();
         m.TakeSnapshot = true;
         SnapshotChemForm();
+        return;
+    }
+    loadShowedNoRecord_ = false;
+    if (!dbL3->FindName(cboChemName->currentText(), DataControl::NameMatch::Exact)) {
+        MovePastEnd(*dbL3);
     }
 }
 

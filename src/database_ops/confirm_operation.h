@@ -25,14 +25,10 @@ void ConfirmPendingOperation(Dialog& dialog, void (Dialog::*reload)())
         } else if (mode == DbOp::DeleteFromDatabase) {
             write = &Dialog::DeleteRecord;
         }
-        bool done = true;
-        if (write != nullptr) {
-            // The write's messages want the ordinary pointer.
-            hourglass.release();
-            done = dialog.inputWindow().cursor != nullptr && (dialog.*write)();
-        }
+        // The hourglass stays while the write waits for another program's
+        // lock; its messages are shown under the ordinary pointer.
+        const bool done = write == nullptr || (dialog.inputWindow().cursor != nullptr && (dialog.*write)());
         if (done) {
-            HourglassGuard reloading;
             (dialog.*reload)();
         }
     }

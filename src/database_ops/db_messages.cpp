@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database_ops/input_link.h"
 #include "platform/widgets/msgbox.h"
 
 namespace {
@@ -25,10 +26,22 @@ std::string Reason(const QString& reason)
 }
 }  // namespace
 
-void ReportDatabaseNotOpened(std::string_view kind, const QString& path, const QString& reason)
+namespace {
+std::string NamesShown(NamesListed list)
 {
-    MsgBox("The " + Kind(kind) + " Database could not be opened:\r\n" + path.toStdString() +
-               "\r\nThe list of names stays empty." + Reason(reason),
+    switch (list) {
+    case NamesListed::None: return "The list of names is empty.";
+    case NamesListed::AsReadBefore: return "The list shows the names as they were read before.";
+    case NamesListed::AsReadNow: return "The list shows the names the database holds now.";
+    }
+    return {};
+}
+}  // namespace
+
+void ReportDatabaseNotOpened(std::string_view kind, const QString& path, const QString& reason, NamesListed list)
+{
+    MsgBox("The " + Kind(kind) + " Database could not be opened:\r\n" + path.toStdString() + "\r\n" +
+               NamesShown(list) + Reason(reason),
            vbOKOnly + vbExclamation, Title(kind));
 }
 
@@ -46,17 +59,31 @@ void ReportRecordNotRead(std::string_view kind, const QString& name, const QStri
            vbOKOnly + vbExclamation, Title(kind));
 }
 
-void ReportRecordNotLoaded(std::string_view kind, const QString& name, const QString& reason, NamesListed list)
+void ReportRecordNotLoaded(std::string_view kind, const QString& name, const QString& reason, NamesListed list,
+                           const std::string& done)
 {
     const std::string what = name.isEmpty() ? "The " + Kind(kind) + " Database could not be read, so no " +
                                                   Lower(kind) + " is shown and the boxes are left empty."
                                             : "The " + Lower(kind) + " \"" + name.toStdString() +
                                                   "\" could not be read from the " + Kind(kind) +
                                                   " Database, so its boxes are left empty.";
-    const std::string names = list == NamesListed::None           ? "The list of names is empty."
-                              : list == NamesListed::AsReadBefore ? "The list shows the names as they were read before."
-                                                                  : "The list shows the names the database holds now.";
-    MsgBox(what + "\r\n" + names + Reason(reason), vbOKOnly + vbExclamation, Title(kind));
+    MsgBox((done.empty() ? std::string() : done + "\r\n") + what + "\r\n" + NamesShown(list) + Reason(reason),
+           vbOKOnly + vbExclamation, Title(kind));
+}
+
+std::string WhatWasDone(std::string_view kind, const DbOpOutcome& outcome)
+{
+    const std::string record = "The " + Lower(kind) + " \"" + outcome.name.toStdString() + "\"";
+    switch (outcome.done) {
+    case DbOpDone::Added: return record + " was added to the " + Title(kind) + ".";
+    case DbOpDone::Renamed: return record + " was added to the " + Title(kind) + " under this new name.";
+    case DbOpDone::Changed: return "The changes to the " + Lower(kind) + " \"" + outcome.name.toStdString() +
+                                   "\" were stored in the " + Title(kind) + ".";
+    case DbOpDone::DeletedFromDatabase: return record + " was deleted from the " + Title(kind) + ".";
+    case DbOpDone::DeletedFromSimulation:
+        return record + " was removed from the simulation only; the " + Title(kind) + " was not changed.";
+    }
+    return {};
 }
 
 QString NoRecordNamed(std::string_view kind, const QString& name)
@@ -80,6 +107,16 @@ void ReportFieldsMissing(std::string_view kind, const QString& reason)
                Lower(kind) + ", use a database file whose table has the field, or add the field to this one." +
                Reason(reason),
            vbOKOnly + vbExclamation, Title(kind));
+}
+
+void ReportReferenceNotCompared(const QString& name, const QString& reason)
+{
+    MsgBox("The reference environment \"" + name.toStdString() +
+               "\" could not be read from the Environment Database, so your entries could not be compared with "
+               "it, and the environment was not accepted.\r\nThe window stays open with your entries: try OK again, "
+               "or give the environment another name." +
+               Reason(reason),
+           vbOKOnly + vbExclamation, "Environment Database");
 }
 
 void ReportDuplicateName(std::string_view kind)

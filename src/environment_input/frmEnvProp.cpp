@@ -97,9 +97,11 @@ void frmEnvProp::Form_Load()
     CentreOnScreen();
 
     namesUnread_ = !FillNameList();
+    loadShowedNoRecord_ = namesUnread_;
     if (namesUnread_) {
         hourglass.release();
-        ReportDatabaseNotOpened(EnvironmentRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
+        ReportDatabaseNotOpened(EnvironmentRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError(),
+                                NamesListed::None);
     }
     dbL3->MoveFirst();
     ShowRecordUnderCursor();
@@ -108,24 +110,28 @@ void frmEnvProp::Form_Load()
     SSTab1->setCurrentIndex(PageDimensions);
 }
 
-void frmEnvProp::ReadTableAgainIfUnread()
+void frmEnvProp::ReadTableAtOpening()
 {
-    if (!namesUnread_) {
-        return;
-    }
     ModelState& m = Model();
     HourglassGuard hourglass;
     if (!RefillNames()) {
         hourglass.release();
-        ReportDatabaseNotOpened(EnvironmentRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError());
+        ReportDatabaseNotOpened(EnvironmentRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError(),
+                                cboEnvName->count() > 0 ? NamesListed::AsReadBefore : NamesListed::None);
         return;
     }
-    if (!entriesAccepted_) {
+    if (loadShowedNoRecord_ && !entriesAccepted_) {
         // What the loading would have shown, and Cancel's return to it.
+        loadShowedNoRecord_ = false;
         dbL3->MoveFirst();
         ShowRecordUnderCursor();
         m.TakeSnapshot = true;
         SnapshotEnvForm();
+        return;
+    }
+    loadShowedNoRecord_ = false;
+    if (!dbL3->FindName(EnvName(), DataControl::NameMatch::Exact)) {
+        MovePastEnd(*dbL3);
     }
 }
 
@@ -136,6 +142,7 @@ bool frmEnvProp::RefillNames()
     const bool read = FillNameList();
     ShowRecordName(cboEnvName, typed);
     if (!read) {
+        namesUnread_ = true;
         return false;
     }
     MoveBack(*dbL3, position);
@@ -152,10 +159,11 @@ void frmEnvProp::ListNamesIfUnread()
 
 bool frmEnvProp::FillNameList()
 {
-    cboEnvName->clear();
+    // A table that cannot be read leaves the list as it was read before.
     if (!BindEnvironmentTable(*dbL3)) {
         return false;
     }
+    cboEnvName->clear();
     QStringList names;
     for (dbL3->MoveFirst(); !dbL3->Eof(); dbL3->MoveNext()) {
         const QVariant name = dbL3->Field(0);
@@ -167,11 +175,6 @@ bool frmEnvProp::FillNameList()
     cboEnvName->addItems(names);
     dbL3->MoveFirst();
     return true;
-}
-
-bool frmEnvProp::MoveToExactName(const QString& name)
-{
-    return BindEnvironmentTable(*dbL3) && dbL3->FindName(name, DataControl::NameMatch::Exact);
 }
 
 QString frmEnvProp::EnvName() const { return cboEnvName->currentText(); }
@@ -257,16 +260,8 @@ void frmEnvProp::cmdEP_OK_Click()
 
     // A reference name keeps its name only on the very values stored under
     // it; anything else would pass foreign values off as the reference.
-    if (IsExactReferenceName(EnvName())) {
-        HourglassGuard hourglass;
-        bool same = false;
-        if (MoveToExactName(EnvName())) {
-            CompareFields();
-            same = m.FieldsMatch == -1;
-        }
-        if (!same) {
-            ShowRecordName(cboEnvName, QString::fromLatin1(UserDefinedPrefix) + EnvName());
-        }
+    if (IsExactReferenceName(EnvName()) && !NameReferenceByValues()) {
+        return;
     }
 
     if (EnvName().isEmpty()) {
@@ -291,6 +286,33 @@ void frmEnvProp::cmdEP_OK_Click()
     WorkflowEvents::Report(WorkflowEvent::EnvironmentAccepted);
 }
 
+bool frmEnvProp::NameReferenceByValues()
+{
+    HourglassGuard hourglass;
+    const QString name = EnvName();
+    QString unreadable;
+    Comparison comparison = Comparison::Unreadable;
+    if (!BindEnvironmentTable(*dbL3)) {
+        unreadable = dbL3->LastError();
+    } else if (!dbL3->FindName(name, DataControl::NameMatch::Exact)) {
+        unreadable = NoRecordNamed(EnvironmentRecordKind, name);
+    } else {
+        comparison = CompareWithStored(unreadable);
+    }
+    // Without the stored reference neither name is known to be true: the
+    // user may try again or rename the environment.
+    if (comparison == Comparison::Unreadable || comparison == Comparison::FieldsMissing) {
+        hourglass.release();
+        ReportReferenceNotCompared(name, unreadable);
+        return false;
+    }
+    Model().FieldsMatch = comparison == Comparison::Same ? -1 : 0;
+    if (comparison == Comparison::Differs) {
+        ShowRecordName(cboEnvName, QString::fromLatin1(UserDefinedPrefix) + name);
+    }
+    return true;
+}
+
 void frmEnvProp::cmdEP_Canc_Click()
 {
     ModelState& m = Model();
@@ -299,9 +321,11 @@ void frmEnvProp::cmdEP_Canc_Click()
     if (atOpening_) {
         RestoreEnvironmentInputs(*atOpening_, m);
     }
-    // The cursor goes back to the record of the restored name, so that a
-    // later OK compares a reference name with its own record.
-    MoveToExactName(EnvName());
+    // The cursor goes back to the record of the restored name as the table
+    // was last read: Cancel never waits for the file.
+    if (!dbL3->FindName(EnvName(), DataControl::NameMatch::Exact)) {
+        MovePastEnd(*dbL3);
+    }
     SetSaveDeleteEnabled();
     hide();
     WorkflowEvents::Report(WorkflowEvent::EnvironmentCancelled);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "env_entry_form.h"
 #include "environment_inputs.h"
@@ -24,11 +25,12 @@ public:
     ~frmEnvProp() override;
 
     void Form_Load() override;
-    // At an opening after the one that loaded the window: a table that could
-    // not be read then is read now, and its names fill the list; the first
-    // record is shown unless OK has taken the entries shown since the
-    // loading. What still cannot be read is said again.
-    void ReadTableAgainIfUnread();
+    // At every opening after the one that loaded the window the list is read
+    // again, so that it shows what the file holds now; the entries stay as
+    // they are, and the cursor goes to the record of the name shown where it
+    // is still stored. Where the loading could show no record, the first is
+    // shown unless OK has taken entries since. What cannot be read is said.
+    void ReadTableAtOpening();
     // Save and Delete are for user environments only.
     void Form_Activate();
     void cboEnvName_Change();
@@ -54,14 +56,15 @@ public:
     bool ShowRecordUnderCursor();
     // False when the record under the cursor could not be read (said so).
     bool CompareFields();
+    // OK of a reference name: on values other than the stored reference's
+    // the name becomes "User defined - ...". False (said so, nothing
+    // changed) when the stored reference cannot be read.
+    bool NameReferenceByValues();
     void AssignValues();
 
     // The names of the table in the list, sorted; the cursor on the first
-    // record. False (and an empty list) when the table cannot be read.
+    // record. False, the list as it was, when the table cannot be read.
     bool FillNameList();
-    // Moves the cursor to the record of exactly this name (letter case and
-    // blanks count); false leaves it past the last record.
-    bool MoveToExactName(const QString& name);
     // The area cells and the soil and sediment captions from the area boxes.
     void AreasFromBoxes();
     // The water and sediment depths follow the water area box: without
@@ -102,12 +105,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Comparison { Same, Differs, Unreadable, FieldsMissing };
+    // The boxes against the record under the cursor; for the last two the
+    // reason is in `unreadable`.
+    Comparison CompareWithStored(QString& unreadable) const;
     // The values of a record into the boxes, or every box emptied; the
     // captions, the area cells and the enabled states that follow them.
     void PutValues(const std::optional<EnvironmentValues>& record);
     // A record that could not be read: its name (if any) beside empty boxes,
     // and why.
-    void ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list);
+    void ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list,
+                           const std::string& done = {});
     // The names of the table in the list again, the typed name and the
     // cursor's place kept; false when the table cannot be read.
     bool RefillNames();
@@ -126,6 +134,8 @@ private:
     std::optional<EnvironmentInputs> atOpening_;
     // The table could not be read when the list was last to be filled.
     bool namesUnread_ = false;
+    // The loading could read no table, so it showed no record.
+    bool loadShowedNoRecord_ = false;
     // OK has taken the entries since the loading: they are the user's.
     bool entriesAccepted_ = false;
 };

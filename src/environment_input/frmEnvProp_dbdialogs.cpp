@@ -64,12 +64,13 @@ void frmEnvProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
     const QString shown = outcome.showsName() ? outcome.name : QString();
     namesUnread_ = !FillNameList();
     if (namesUnread_) {
-        ShowNameNotLoaded(shown, cursor.LastError(), NamesListed::None);
+        ShowNameNotLoaded(shown, cursor.LastError(), NamesListed::None, WhatWasDone(EnvironmentRecordKind, outcome));
         return;
     }
     cursor.MoveFirst();
     if (outcome.showsName() && !cursor.FindName(outcome.name, DataControl::NameMatch::Exact)) {
-        ShowNameNotLoaded(shown, NoRecordNamed(EnvironmentRecordKind, shown), NamesListed::AsReadNow);
+        ShowNameNotLoaded(shown, NoRecordNamed(EnvironmentRecordKind, shown), NamesListed::AsReadNow,
+                          WhatWasDone(EnvironmentRecordKind, outcome));
         return;
     }
     if (!ShowRecordUnderCursor()) {

@@ -75,11 +75,35 @@ void frmEnvProp::PutValues(const std::optional<EnvironmentValues>& record)
     SetSaveDeleteEnabled();
 }
 
-void frmEnvProp::ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list)
+void frmEnvProp::ShowNameNotLoaded(const QString& name, const QString& reason, NamesListed list,
+                                    const std::string& done)
 {
     ShowRecordName(cboEnvName, name);
     PutValues(std::nullopt);
-    ReportRecordNotLoaded(EnvironmentRecordKind, name, reason, list);
+    ReportRecordNotLoaded(EnvironmentRecordKind, name, reason, list, done);
+}
+
+frmEnvProp::Comparison frmEnvProp::CompareWithStored(QString& unreadable) const
+{
+    const std::optional<EnvironmentValues> record = ReadEnvironmentRecord(*dbL3);
+    if (!record) {
+        unreadable = dbL3->LastError();
+        return Comparison::Unreadable;
+    }
+    // A field the table lacks is no difference the user could store.
+    if (!dbL3->HasFields(EnvironmentRecordFields())) {
+        unreadable = dbL3->LastError();
+        return Comparison::FieldsMissing;
+    }
+    const auto boxes = ValueBoxes();
+    for (int i = 0; i < EnvironmentValueCount; ++i) {
+        // A value missing from the table is a difference: the boxes hold
+        // something the record does not.
+        if (!record->values[i] || *record->values[i] != BoxValue(boxes[i])) {
+            return Comparison::Differs;
+        }
+    }
+    return Comparison::Same;
 }
 
 bool frmEnvProp::CompareFields()
@@ -87,27 +111,22 @@ bool frmEnvProp::CompareFields()
     ModelState& m = Model();
     HourglassGuard hourglass;
     m.FieldsMatch = 0;
-    const std::optional<EnvironmentValues> record = ReadEnvironmentRecord(*dbL3);
-    if (!record) {
+    QString reason;
+    switch (CompareWithStored(reason)) {
+    case Comparison::Unreadable:
         hourglass.release();
-        ReportDatabaseNotRead(EnvironmentRecordKind, dbL3->LastError());
+        ReportDatabaseNotRead(EnvironmentRecordKind, reason);
         return false;
-    }
-    // A field the table lacks is no difference the user could store.
-    if (!dbL3->HasFields(EnvironmentRecordFields())) {
+    case Comparison::FieldsMissing:
         hourglass.release();
-        ReportFieldsMissing(EnvironmentRecordKind, dbL3->LastError());
+        ReportFieldsMissing(EnvironmentRecordKind, reason);
         return false;
+    case Comparison::Same:
+        m.FieldsMatch = -1;
+        return true;
+    case Comparison::Differs:
+        return true;
     }
-    const auto boxes = ValueBoxes();
-    for (int i = 0; i < EnvironmentValueCount; ++i) {
-        // A value missing from the table is a difference: the boxes hold
-        // something the record does not.
-        if (!record->values[i] || *record->values[i] != BoxValue(boxes[i])) {
-            return true;
-        }
-    }
-    m.FieldsMatch = -1;
     return true;
 }
 

@@ -79,7 +79,9 @@ std::vector<std::pair<QString, QVariant>> StoredChemicalFields(const ChemicalRec
 
 std::optional<ChemicalRecord> ReadChemicalRecord(const DataControl& cursor)
 {
-    if (!cursor.HasCurrentRecord() || !cursor.ReadRecord()) {
+    // Without its type no field of a chemical can be read for what it is.
+    if (!cursor.HasCurrentRecord() || !cursor.ReadRecord() ||
+        !cursor.HasFields({QString::fromLatin1(ChemField::Type)})) {
         return std::nullopt;
     }
     const auto text = [&cursor](const char* field) { return FieldText(cursor.Field(QString::fromLatin1(field))); };

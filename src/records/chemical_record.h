@@ -46,6 +46,6 @@ std::vector<std::pair<QString, QVariant>> StoredChemicalFields(const ChemicalRec
 
 // The record under the cursor as stored: name, type and the fields of its
 // type, each in its default text form (empty when it holds no value). Empty
-// when there is no current record or it cannot be read (the cursor's
-// LastError says why).
+// when there is no current record, it cannot be read, or the table has no
+// type field (the cursor's LastError says why).
 std::optional<ChemicalRecord> ReadChemicalRecord(const DataControl& cursor);

@@ -266,9 +266,10 @@ void frmMain::cmdChemP_Click()
     }
     frmChemProp& window = Form<frmChemProp>();
     window.KeepForCancel(found);
-    // Its loading has just read the table, or failed to.
+    // Its loading has just read the table, or failed to; each later opening
+    // reads it again.
     if (loadedBefore) {
-        window.ReadTableAgainIfUnread();
+        window.ReadTableAtOpening();
     }
     window.ShowModal();
 }
@@ -293,7 +294,7 @@ void frmMain::cmdEnvP_Click()
     window.lblAirDens[0]->setText(airDensity);
     window.lblAirDens[1]->setText(airDensity);
     if (loadedBefore) {
-        window.ReadTableAgainIfUnread();
+        window.ReadTableAtOpening();
     }
     window.ShowModal();
 }

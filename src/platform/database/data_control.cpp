@@ -15,9 +15,10 @@
 
 namespace {
 
-// Another program holding the file's write lock makes us wait this long and
-// then fail, rather than hang the window.
-constexpr int kBusyTimeoutMs = 500;
+// Another program holding the file's lock makes us wait this long, as Qt's
+// own SQLite driver does by default, and then fail rather than hang the
+// window: a lock of a few seconds only delays the user.
+constexpr int kBusyTimeoutMs = 5000;
 
 QString Quoted(const QString& identifier)
 {
@@ -390,13 +391,16 @@ bool DataControl::Refresh()
 {
     CancelUpdate();
     position_ = 0;
-    if (Open() && TableUnchanged()) {
+    bool unreadable = false;
+    if (Open() && TableUnchanged(unreadable)) {
         return true;
     }
     rows_.clear();
     rowsFrom_.reset();
     tableVersion_ = -1;
-    if (openedFile_.isEmpty() || !LoadColumns(recordSource_)) {
+    // A file that another program holds is waited for once, not once for
+    // every query.
+    if (unreadable || openedFile_.isEmpty() || !LoadColumns(recordSource_)) {
         fieldNames_.clear();
         foldedFieldNames_.clear();
         return false;
@@ -408,7 +412,7 @@ bool DataControl::ReadDataVersion(qint64& version) const
 {
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) {
-        return false;
+        return Fail(ReadFailure(QStringLiteral("The table \"%1\" cannot be read.").arg(tableName_), query));
     }
     version = query.value(0).toLongLong();
     return true;
@@ -417,11 +421,14 @@ bool DataControl::ReadDataVersion(qint64& version) const
 // SQLite counts the commits of every other connection to the file; our own
 // writes re-read the table anyway. So an unchanged count means the names in
 // memory are still those of the file, and a Refresh need not read them again.
-bool DataControl::TableUnchanged() const
+bool DataControl::TableUnchanged(bool& unreadable) const
 {
+    if (tableVersion_ < 0 || fieldNames_.isEmpty() || versionSource_ != recordSource_) {
+        return false;
+    }
     qint64 version = 0;
-    return tableVersion_ >= 0 && !fieldNames_.isEmpty() && versionSource_ == recordSource_
-        && ReadDataVersion(version) && version == tableVersion_;
+    unreadable = !ReadDataVersion(version);
+    return !unreadable && version == tableVersion_;
 }
 
 bool DataControl::RereadAt(qint64 rowId, int fallbackPosition)

@@ -160,7 +160,9 @@ private:
     bool Fail(const QString& message) const;
     bool ReadTable();
     bool ReadDataVersion(qint64& version) const;
-    bool TableUnchanged() const;
+    // False when the table may have changed; `unreadable` when the file
+    // could not even be asked (LastError says why).
+    bool TableUnchanged(bool& unreadable) const;
     QString ColumnList() const;
     bool LoadColumns(const QString& table);
     bool ExecSimple(const QString& statement);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/text/fit_lines.h"
+#include "platform/widgets/hourglass.h"
 #include "platform/widgets/modal_owner.h"
 
 namespace {
@@ -37,6 +38,19 @@ MsgBoxResponder& responder()
     return installed;
 }
 int showingCount = 0;
+
+// A message asks the user to act: never under the hourglass, which comes
+// back once the box is answered.
+class DefaultPointerWhileAsking {
+public:
+    DefaultPointerWhileAsking() : before_(CurrentMousePointer()) { SetMousePointer(MousePointer::Default); }
+    ~DefaultPointerWhileAsking() { SetMousePointer(before_); }
+    DefaultPointerWhileAsking(const DefaultPointerWhileAsking&) = delete;
+    DefaultPointerWhileAsking& operator=(const DefaultPointerWhileAsking&) = delete;
+
+private:
+    MousePointer before_;
+};
 }  // namespace
 
 void SetMsgBoxResponder(MsgBoxResponder r) { responder() = std::move(r); }
@@ -45,6 +59,7 @@ bool MsgBoxShowing() { return showingCount > 0; }
 
 int MsgBox(const std::string& prompt, int style, const std::string& title)
 {
+    const DefaultPointerWhileAsking asking;
     if (responder()) {
         return responder()(MsgBoxCall{prompt, style, title});
     }

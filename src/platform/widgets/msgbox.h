@@ -29,7 +29,8 @@ struct MsgBoxCall {
 
 using MsgBoxResponder = std::function<int(const MsgBoxCall&)>;
 
-// Shows the box modally over the active window and returns the button code.
+// Shows the box modally over the active window and returns the button code;
+// the pointer is the default arrow while it asks, whatever work is under way.
 int MsgBox(const std::string& prompt, int style, const std::string& title);
 
 // While a responder is installed, MsgBox shows nothing and returns its answer.
