@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "chemical_input/chem_field_checks.h"
 #include "chemical_input/typed_half_life.h"
 #include "platform/widgets/entry_box.h"
 #include "platform/text/form_font.h"
@@ -85,6 +86,16 @@ void HalfLifeColumn::JudgeTyped()
     for (int row = 1; row <= 5; ++row) {
         JudgeTyped(row);
     }
+}
+
+bool HalfLifeColumn::HalfLivesPass() const
+{
+    for (int row = 1; row <= 5; ++row) {
+        if (!NumericCheck(halfLives[row]) || !HalfLifeRule(halfLives[row])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<QWidget*> HalfLifeColumn::ArrowTarget(const QObject* box, bool up, QWidget* above,

@@ -2,9 +2,10 @@
 // (air, water, soil, sediment, vegetation), each a half-life box with its
 // Negligible box, and in the type-1 column an activation-energy box. The
 // column makes its controls, gives them the Negligible rules of
-// typed_half_life.h, judges a typed half-life when its box is left, and
-// walks its rows by the arrow keys. Only the chemical window sends the focus
-// on after a tick or a clear; the new-chemical dialog leaves it.
+// typed_half_life.h, judges a typed half-life when its box is left, checks
+// its rows for OK, and walks its rows by the arrow keys. Only the chemical
+// window sends the focus on after a tick or a clear; the new-chemical dialog
+// leaves it.
 #pragma once
 
 #include <QObject>
@@ -46,6 +47,10 @@ public:
     // Half-lives typed up to the negligible bound tick their box now that
     // their typing is done; no focus moves.
     void JudgeTyped();
+
+    // OK's checks of the half-lives, row by row: each box's numeric check,
+    // then the half-life rule; false at the first refusal.
+    bool HalfLivesPass() const;
 
     // Where Up or Down from `box` goes: `above` from the first box, `below`
     // from the last (none when null); nothing when `box` is not this column's.
