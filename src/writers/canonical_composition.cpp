@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -103,15 +104,22 @@ struct LetterAndMark {
     char32_t letter, mark;
 };
 
-// The letter and the mark that compose to `c`, if any.
+// The letter and the mark that compose to `c`, if any: the table read
+// backwards, indexed once.
 std::optional<LetterAndMark> ComposedOf(char32_t c)
 {
-    for (const MarkCompositions& row : Compositions) {
-        for (std::size_t i = 0; i + 1 < row.pairs.size(); i += 3) {
-            if (row.pairs[i + 1] == c) return LetterAndMark{row.pairs[i], row.mark};
+    static const std::unordered_map<char32_t, LetterAndMark> byComposed = [] {
+        std::unordered_map<char32_t, LetterAndMark> index;
+        for (const MarkCompositions& row : Compositions) {
+            for (std::size_t i = 0; i + 1 < row.pairs.size(); i += 3) {
+                index.emplace(row.pairs[i + 1], LetterAndMark{row.pairs[i], row.mark});
+            }
         }
-    }
-    return std::nullopt;
+        return index;
+    }();
+    const auto found = byComposed.find(c);
+    if (found == byComposed.end()) return std::nullopt;
+    return found->second;
 }
 
 // Characters that stand canonically for others: for a Latin-1 character
@@ -140,13 +148,10 @@ void AppendDecomposed(char32_t c, std::u32string& out)
         for (const char32_t part : parts) AppendDecomposed(part, out);
         return;
     }
-    // Only a letter (class 0) may be a composed one.
-    if (CombiningClass(c) == 0) {
-        if (const auto parts = ComposedOf(c)) {
-            AppendDecomposed(parts->letter, out);
-            out += parts->mark;
-            return;
-        }
+    if (const auto parts = ComposedOf(c)) {
+        AppendDecomposed(parts->letter, out);
+        out += parts->mark;
+        return;
     }
     out += c;
 }

@@ -1,9 +1,12 @@
 // The results file's Latin-1 text against Qt's canonical composition: the
 // text in NFC, each character Latin-1 holds as its byte, every other as "?".
 // Built where Qt is at hand; the writer itself knows no Qt.
+#include <QChar>
 #include <QString>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,18 +104,39 @@ TEST(Latin1AgainstNfc, EveryCharacterAlone)
 }
 
 // Every Latin-1 character, and every character that stands for one, with
-// one and with two combining marks after it: the marks composing, in
-// canonical order, blocking one another by their classes.
+// one and with two combining marks after it: the marks composing in turn,
+// in canonical order, blocking one another by their classes.
 TEST(Latin1AgainstNfc, LettersWithOneOrTwoMarks)
 {
     std::vector<char32_t> bases;
     for (char32_t c = 0; c <= 0xFF; ++c) bases.push_back(c);
     for (const char32_t c : SingletonsIntoLatin1()) bases.push_back(c);
     AgainstTheJudge judge;
+    std::set<char32_t> composingBases;
+    std::set<char32_t> composingMarks;
     for (const char32_t base : bases) {
-        for (char32_t first = 0x300; first <= 0x36F; ++first) {
-            judge.Compare({base, first});
-            for (char32_t second = 0x300; second <= 0x36F; ++second) {
+        for (char32_t mark = 0x300; mark <= 0x36F; ++mark) {
+            judge.Compare({base, mark});
+            if (FromCodes({base, mark}).normalized(QString::NormalizationForm_C).size() == 1) {
+                composingBases.insert(base);
+                composingMarks.insert(mark);
+            }
+        }
+    }
+    // Two marks: on the bases that take a mark and on one that takes none
+    // (a digit), the marks that compose and, of every combining class, one
+    // that composes with nothing.
+    std::set<char32_t> twoMarkBases = composingBases;
+    twoMarkBases.insert(U'1');
+    std::set<char32_t> marks = composingMarks;
+    std::map<int, char32_t> apartByClass;
+    for (char32_t mark = 0x300; mark <= 0x36F; ++mark) {
+        if (!composingMarks.contains(mark)) apartByClass.emplace(QChar::combiningClass(mark), mark);
+    }
+    for (const auto& [cls, mark] : apartByClass) marks.insert(mark);
+    for (const char32_t base : twoMarkBases) {
+        for (const char32_t first : marks) {
+            for (const char32_t second : marks) {
                 judge.Compare({base, first, second});
             }
         }
