@@ -71,8 +71,8 @@ private:
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-// Every character alone. Those NFC makes one Latin-1 character by
-// themselves (the Ångström sign is Å) are found here, by the judge.
+// The characters that NFC makes one Latin-1 character by themselves (the
+// Ångström sign is Å), as the judge finds them.
 std::vector<char32_t> SingletonsIntoLatin1()
 {
     std::vector<char32_t> found;
