@@ -115,8 +115,8 @@ public:
     std::array<std::string, 6> HLText{};
     // The half-life columns, of type 1 and of types 2 and 3; their rows 1
     // to 5 are air, water, soil, sediment, vegetation (index 0 unused).
-    HalfLifeColumn columnT1{HLText, [this] { return MayMoveFocus(); }};
-    HalfLifeColumn columnT23{HLText, [this] { return MayMoveFocus(); }};
+    HalfLifeColumn columnT1{HLText, NegligibleFocus::OnThroughTheRows, [this] { return MayMoveFocus(); }};
+    HalfLifeColumn columnT23{HLText, NegligibleFocus::OnThroughTheRows, [this] { return MayMoveFocus(); }};
     QGroupBox* fmHLT1;
     std::array<QLineEdit*, 6>& txtT1HL = columnT1.halfLives;
     std::array<QCheckBox*, 6>& chkT1HL = columnT1.negligible;

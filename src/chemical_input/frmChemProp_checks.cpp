@@ -11,16 +11,6 @@
 namespace {
 double Read(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()).value_or(0); }
 
-bool HalfLivesPass(const std::array<QLineEdit*, 6>& halfLives)
-{
-    for (int row = 1; row <= 5; ++row) {
-        if (!NumericCheck(halfLives[row]) || !HalfLifeRule(halfLives[row])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool CoefficientsPass(const std::array<QLineEdit*, 7>& boxes)
 {
     for (int k = 0; k < 7; ++k) {
@@ -53,7 +43,7 @@ bool Type1Passes(frmChemProp& w)
             return false;
         }
     }
-    if (!HalfLivesPass(w.txtT1HL)) {
+    if (!w.columnT1.HalfLivesPass()) {
         return false;
     }
     for (int row = 1; row <= 5; ++row) {
@@ -90,7 +80,7 @@ void frmChemProp::CheckFields()
     }
     if (type == "1") {
         Type1Passes(*this);
-    } else if (HalfLivesPass(txtT23HL)) {
+    } else if (columnT23.HalfLivesPass()) {
         CoefficientsPass(type == "2" ? txtChemT2Data : txtChemT3Data);
     }
 }

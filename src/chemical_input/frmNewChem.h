@@ -51,10 +51,10 @@ public:
     // row's Negligible box puts back.
     std::array<std::string, 6> SavedHalfLifeText{};
     // The half-life columns, of type 1 and of types 2 and 3; their rows 1
-    // to 5 are air, water, soil, sediment, vegetation (index 0 unused). A
-    // tick here moves no focus.
-    HalfLifeColumn columnT1{SavedHalfLifeText};
-    HalfLifeColumn columnT23{SavedHalfLifeText};
+    // to 5 are air, water, soil, sediment, vegetation (index 0 unused). Only
+    // a clear that empties a half-life box moves the focus here: into it.
+    HalfLifeColumn columnT1{SavedHalfLifeText, NegligibleFocus::ToEmptiedBox};
+    HalfLifeColumn columnT23{SavedHalfLifeText, NegligibleFocus::ToEmptiedBox};
     QGroupBox* fmHLT1;
     std::array<QLineEdit*, 6>& txtT1HL = columnT1.halfLives;
     std::array<QCheckBox*, 6>& chkT1HL = columnT1.negligible;

@@ -8,26 +8,16 @@
 #include "model/model.h"
 
 namespace {
-bool HalfLivesPass(const std::array<QLineEdit*, 6>& halfLives)
-{
-    for (int row = 1; row <= 5; ++row) {
-        if (!NumericCheck(halfLives[row]) || !HalfLifeRule(halfLives[row])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool MolarMassAndTemperaturePass(QLineEdit* molarMass, QLineEdit* temperature)
 {
     return NumericCheck(molarMass) && PositiveRule(molarMass) && NumericCheck(temperature) &&
            AboveAbsoluteZeroRule(temperature);
 }
 
-void CheckType2Or3(QLineEdit* name, const std::array<QLineEdit*, 6>& halfLives, QLineEdit* molarMass,
+void CheckType2Or3(QLineEdit* name, const HalfLifeColumn& halfLifeColumn, QLineEdit* molarMass,
                    QLineEdit* temperature, const std::array<QLineEdit*, 7>& coefficients)
 {
-    if (!NameCheck(name) || !HalfLivesPass(halfLives) || !MolarMassAndTemperaturePass(molarMass, temperature)) {
+    if (!NameCheck(name) || !halfLifeColumn.HalfLivesPass() || !MolarMassAndTemperaturePass(molarMass, temperature)) {
         return;
     }
     for (int k = 0; k < 7; ++k) {
@@ -40,7 +30,7 @@ void CheckType2Or3(QLineEdit* name, const std::array<QLineEdit*, 6>& halfLives, 
 
 void frmNewChem::CheckErrT1()
 {
-    if (!NameCheck(Text1) || !HalfLivesPass(txtT1HL)) {
+    if (!NameCheck(Text1) || !columnT1.HalfLivesPass()) {
         return;
     }
     for (int row = 1; row <= 5; ++row) {
@@ -64,6 +54,6 @@ void frmNewChem::CheckErrT1()
     NumericCheck(txtDeltaH[1]);
 }
 
-void frmNewChem::CheckErrT2() { CheckType2Or3(Text1, txtT23HL, txtMolMass[2], txtDatTemp[2], txtChemT2Data); }
+void frmNewChem::CheckErrT2() { CheckType2Or3(Text1, columnT23, txtMolMass[2], txtDatTemp[2], txtChemT2Data); }
 
-void frmNewChem::CheckErrT3() { CheckType2Or3(Text1, txtT23HL, txtMolMass[3], txtDatTemp[3], txtChemT3Data); }
+void frmNewChem::CheckErrT3() { CheckType2Or3(Text1, columnT23, txtMolMass[3], txtDatTemp[3], txtChemT3Data); }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "chemical_input/chem_field_checks.h"
 #include "chemical_input/typed_half_life.h"
 #include "platform/widgets/entry_box.h"
 #include "platform/text/form_font.h"
@@ -22,8 +23,9 @@ QFont Normal() { return FormFont(8.25); }
 std::string Indexed(const std::string& array, int index) { return array + "(" + std::to_string(index) + ")"; }
 }  // namespace
 
-HalfLifeColumn::HalfLifeColumn(std::array<std::string, 6>& keptTexts, std::function<bool()> mayMoveFocus)
-    : keptTexts_(keptTexts), mayMoveFocus_(std::move(mayMoveFocus))
+HalfLifeColumn::HalfLifeColumn(std::array<std::string, 6>& keptTexts, NegligibleFocus focus,
+                               std::function<bool()> mayMoveFocus)
+    : keptTexts_(keptTexts), focus_(focus), mayMoveFocus_(std::move(mayMoveFocus))
 {
 }
 
@@ -58,10 +60,20 @@ void HalfLifeColumn::NegligibleClick(int row)
 {
     const bool ticked = negligible[row]->isChecked();
     NegligibleToggled(halfLives[row], ticked, keptTexts_[row]);
-    // A tick sends the focus to the next row's box (from row 5 to row 1), a
-    // clear to this row's.
-    if (!judging_ && MayMoveFocus()) {
+    if (!judging_) {
+        FocusAfterToggle(row, ticked);
+    }
+}
+
+void HalfLifeColumn::FocusAfterToggle(int row, bool ticked)
+{
+    if (!MayMoveFocus()) {
+        return;
+    }
+    if (focus_ == NegligibleFocus::OnThroughTheRows) {
         halfLives[ticked ? row % 5 + 1 : row]->setFocus();
+    } else if (!ticked && halfLives[row]->text().isEmpty()) {
+        halfLives[row]->setFocus();
     }
 }
 
@@ -85,6 +97,16 @@ void HalfLifeColumn::JudgeTyped()
     for (int row = 1; row <= 5; ++row) {
         JudgeTyped(row);
     }
+}
+
+bool HalfLifeColumn::HalfLivesPass() const
+{
+    for (int row = 1; row <= 5; ++row) {
+        if (!NumericCheck(halfLives[row]) || !HalfLifeRule(halfLives[row])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<QWidget*> HalfLifeColumn::ArrowTarget(const QObject* box, bool up, QWidget* above,
@@ -150,9 +172,7 @@ bool HalfLifeColumn::SwallowedClick(QObject* watched, QEvent* event)
         swallowClickRow_ = 0;
         negligible[row]->removeEventFilter(this);
         // As after a tick by the mouse.
-        if (MayMoveFocus()) {
-            halfLives[row % 5 + 1]->setFocus();
-        }
+        FocusAfterToggle(row, true);
         return true;
     }
     case QEvent::FocusOut:

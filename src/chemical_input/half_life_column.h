@@ -2,9 +2,12 @@
 // (air, water, soil, sediment, vegetation), each a half-life box with its
 // Negligible box, and in the type-1 column an activation-energy box. The
 // column makes its controls, gives them the Negligible rules of
-// typed_half_life.h, judges a typed half-life when its box is left, and
-// walks its rows by the arrow keys. Only the chemical window sends the focus
-// on after a tick or a clear; the new-chemical dialog leaves it.
+// typed_half_life.h, judges a typed half-life when its box is left, checks
+// its rows for OK, and walks its rows by the arrow keys. A clear that empties
+// a half-life box gives that box the focus in both windows, so that the next
+// keys fill it. Only the chemical window moves the focus after a tick (to the
+// next row's box) and after a clear that gives a text back (into its box);
+// the new-chemical dialog leaves it on the Negligible box.
 #pragma once
 
 #include <QObject>
@@ -32,13 +35,22 @@ struct HalfLifeColumnLayout {
     int energyLeft;       // 0: no activation energies
 };
 
+// Where a tick or a clear of a Negligible box sends the focus.
+enum class NegligibleFocus {
+    // Only a clear that empties the half-life box: into that box.
+    ToEmptiedBox,
+    // A tick: to the next row's box (from row 5 to row 1); a clear: to this row's.
+    OnThroughTheRows,
+};
+
 class HalfLifeColumn : public QObject {
 public:
     // The texts that clearing a row's Negligible box gives back, one per
     // row, are the window's: both of its columns share them.
-    // `mayMoveFocus` says whether a tick or a clear may now move the focus;
-    // without it, none does.
-    HalfLifeColumn(std::array<std::string, 6>& keptTexts, std::function<bool()> mayMoveFocus = {});
+    // `mayMoveFocus` says whether a tick or a clear may now move the focus
+    // at all.
+    HalfLifeColumn(std::array<std::string, 6>& keptTexts, NegligibleFocus focus,
+                   std::function<bool()> mayMoveFocus = [] { return true; });
 
     // Makes the rows in `frame` and connects their reactions.
     void Build(QWidget* frame, const HalfLifeColumnLayout& layout);
@@ -46,6 +58,10 @@ public:
     // Half-lives typed up to the negligible bound tick their box now that
     // their typing is done; no focus moves.
     void JudgeTyped();
+
+    // OK's checks of the half-lives, row by row: each box's numeric check,
+    // then the half-life rule; false at the first refusal.
+    bool HalfLivesPass() const;
 
     // Where Up or Down from `box` goes: `above` from the first box, `below`
     // from the last (none when null); nothing when `box` is not this column's.
@@ -62,6 +78,7 @@ protected:
 
 private:
     void NegligibleClick(int row);
+    void FocusAfterToggle(int row, bool ticked);
     void HalfLifeChange(int row);
     void JudgeTyped(int row);
     bool MayMoveFocus() const;
@@ -69,6 +86,7 @@ private:
     bool SwallowedClick(QObject* watched, QEvent* event);
 
     std::array<std::string, 6>& keptTexts_;
+    NegligibleFocus focus_;
     std::function<bool()> mayMoveFocus_;
     // The user has chosen where the focus goes next: a judge's tick moves none.
     bool judging_ = false;

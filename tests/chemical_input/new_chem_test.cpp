@@ -106,6 +106,57 @@ TEST_F(NewChemical, AHalfLifeLongerThanItsBoxShowsItsStartOnceLeft)
     Form<frmChemProp>().cmdNewChem->click();
 }
 
+// A clear that leaves the half-life box empty gives it the focus, so that
+// the next keys fill it; a tick, and a clear that gives a value below the
+// bound back, leave the focus on the Negligible box. Both columns.
+TEST_F(NewChemical, ClearingANegligibleBoxThatEmptiesItsHalfLifeGivesThatBoxTheFocus)
+{
+    const struct {
+        const char* typed;
+        const char* afterClear;
+        bool focusInBox;
+    } cases[] = {
+        {"2e11", "", true},  // nothing below the bound to give back
+        {"170", "170", false},
+    };
+    ShownWindow();
+    WhenModalOpens([&] {
+        frmNewChem& d = Form<frmNewChem>();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        for (int type : {1, 2}) {
+            (type == 1 ? d.optType1 : d.optType2)->setChecked(true);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string("type ") + std::to_string(type) + ", typed " + c.typed);
+                QLineEdit* halfLife = (type == 1 ? d.txtT1HL : d.txtT23HL)[2];
+                QCheckBox* negligible = (type == 1 ? d.chkT1HL : d.chkT23HL)[2];
+                QTest::mouseClick(halfLife, Qt::LeftButton);
+                ASSERT_TRUE(halfLife->hasFocus());
+                halfLife->selectAll();
+                QTest::keyClicks(halfLife, QString::fromLatin1(c.typed));
+
+                QTest::mouseClick(negligible, Qt::LeftButton);
+                ASSERT_TRUE(negligible->isChecked());
+                ASSERT_EQ(halfLife->text(), "1.00E+11");
+                EXPECT_TRUE(negligible->hasFocus()) << "a tick leaves the focus";
+
+                QTest::mouseClick(negligible, Qt::LeftButton);
+                ASSERT_FALSE(negligible->isChecked());
+                EXPECT_EQ(halfLife->text(), QString::fromLatin1(c.afterClear));
+                EXPECT_EQ(halfLife->hasFocus(), c.focusInBox);
+                EXPECT_EQ(negligible->hasFocus(), !c.focusInBox);
+                if (c.focusInBox) {
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+                    EXPECT_EQ(halfLife->text(), "42") << "the keys after the clear fill the emptied box";
+                    EXPECT_FALSE(negligible->isChecked());
+                }
+            }
+        }
+        d.cmdNC_Canc->click();
+    });
+    Form<frmChemProp>().cmdNewChem->click();
+}
+
 TEST_F(NewChemical, CancelLeavesTheChemicalWindowAsItWas)
 {
     frmChemProp& w = ShownWindow();

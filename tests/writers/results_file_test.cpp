@@ -13,6 +13,8 @@
 #include <locale>
 #include <stdexcept>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "model/model_fixtures.h"
 #include "writers/latin1_text.h"
@@ -237,22 +239,52 @@ TEST(Latin1FromUtf8, OneByteForEachCharacter)
         // A letter and its combining accent are the one Latin-1 letter.
         {"Re\u0301gion", "R\xE9" "gion"},
         {"a\u0300A\u030Ac\u0327N\u0303o\u0302U\u0308y\u0308Y\u0301I\u0301", "\xE0\xC5\xE7\xD1\xF4\xDC\xFF\xDD\xCD"},
-        // Only what Latin-1 lacks is lost: the dot below, a second acute, an
-        // accent on a letter outside Latin-1 or on nothing.
-        {"e\u0301\u0323", "\xE9?"},
-        {"e\u0323\u0301", "\xE9?"},
+        // So are the signs that stand for a Latin-1 character: the Angstrom
+        // and Kelvin signs, the Greek ano teleia, question mark, varia and
+        // oxia; U+0341 stands for the acute, and a sign followed by a mark
+        // composes as the letter it stands for would (Angstrom sign and
+        // acute: Ǻ; Kelvin sign and cedilla: Ķ).
+        {"\u212Bngstr\u00F6m at 300 \u212A", "\xC5ngstr\xF6m at 300 K"},
+        {"\u0387 \u037E \u1FEF\u1FFD", "\xB7 ; `\xB4"},
+        {"e\u0341", "\xE9"},
+        {"\u212B\u0301 \u212A\u0327", "? ?"},
+        // A letter that its accents make one Latin-1 lacks is one "?": A and
+        // a macron is Ā, e with a dot below and an acute is ẹ and an acute
+        // in whichever order they were typed, c with an acute and a cedilla
+        // is ḉ (in canonical order the cedilla comes first), é and a cedilla
+        // is ȩ and an acute, u and U+0344 (diaeresis and acute) is ǘ.
+        {"A\u0304", "?"},
+        {"e\u0301\u0323", "??"},
+        {"e\u0323\u0301", "??"},
+        {"c\u0301\u0327", "?"},
+        {"\u00E9\u0327", "??"},
+        {"u\u0344 \u0344", "? ??"},
+        // A mark that composes with nothing is one more "?": on a letter that
+        // takes no such accent, after a mark of the same class, after a
+        // grapheme joiner, on ĕ, on nothing, and on a letter outside the
+        // Latin ones, which are taken as they stand.
+        {"x\u0301", "x?"},
         {"e\u0301\u0301", "\xE9?"},
-        {"\u03B1\u0301 \u0301e", "?? ?e"},
-        // In canonical order the cedilla comes first and the c takes it.
-        {"c\u0301\u0327", "\xE7?"},
-        // A mark of the same class in between, or a grapheme joiner, keeps
-        // the acute from the letter.
-        {"e\u0306\u0301", "e??"},
         {"e\u034F\u0301", "e??"},
+        {"e\u0306\u0301", "??"},
+        {"\u03B1\u0301 \u0301e", "?? ?e"},
     };
     for (const auto& [utf8, latin1] : cases) {
         EXPECT_EQ(Latin1FromUtf8(utf8), latin1) << utf8;
     }
+}
+
+// The message after a save names the texts that lose characters to Latin-1
+// once composed: a sign that stands for a Latin-1 letter loses nothing, a
+// letter that its accent makes one Latin-1 lacks does.
+TEST(TextsLosingCharacters, OnlyTextsWithCharactersLatin1LacksAfterComposition)
+{
+    ModelState m{};
+    m.SimID = "\u212Bngstr\u00F6m";
+    m.SimComment = "Re\u0301gion at 300 \u212A";
+    m.ChemName = "A\u0304";
+    m.EnvName = "\u0394";
+    EXPECT_EQ(TextsLosingCharacters(m), (std::vector<std::string>{"the chemical name", "the environment name"}));
 }
 
 }  // namespace
