@@ -20,6 +20,7 @@
 #include "platform/widgets/title_strip.h"
 #include "records/chem_fields.h"
 #include "records/chemical_record.h"
+#include "records/field_text.h"
 
 namespace {
 double Read(const QLineEdit* box) { return LeadingNumber(box->text().toStdString()).value_or(0); }
@@ -98,6 +99,12 @@ void frmChemProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
         return;
     }
     if (!cursor.HasCurrentRecord()) {
+        return;
+    }
+    if (!ReadChemicalRecord(cursor)) {
+        const QString reason = cursor.LastError();
+        ShowNameNotLoaded(FieldText(cursor.Field(0)), reason, NamesListed::AsReadNow,
+                          WhatWasDone(ChemicalRecordKind, outcome));
         return;
     }
     // What the model state takes of a reloaded type-1 chemical at once: only

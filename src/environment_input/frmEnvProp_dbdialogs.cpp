@@ -73,6 +73,12 @@ void frmEnvProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
                           WhatWasDone(EnvironmentRecordKind, outcome));
         return;
     }
+    if (cursor.HasCurrentRecord() && !ReadEnvironmentRecord(cursor)) {
+        const QString reason = cursor.LastError();
+        ShowNameNotLoaded(cursor.Field(0).toString(), reason, NamesListed::AsReadNow,
+                          WhatWasDone(EnvironmentRecordKind, outcome));
+        return;
+    }
     if (!ShowRecordUnderCursor()) {
         AreasFromBoxes();
     }

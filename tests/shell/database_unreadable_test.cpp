@@ -261,7 +261,9 @@ TEST_F(DatabaseUnreadable, AReloadThatCannotReadTheRecordShowsNothingOfAnother)
             boxes.clear();
             w.del()->click();
             ExpectNameWithEmptyBoxes(w, "",
-                                     {"Database could not be read, so no " +
+                                     {"\"Not stored\" was removed from the simulation only; the " + w.kind +
+                                          " Database was not changed.",
+                                      "Database could not be read, so no " +
                                           QString::fromStdString(w.kind).toLower().toStdString() + " is shown",
                                       "The list of names is empty.", "SQLite reports: database is locked."});
             EXPECT_EQ(w.names()->count(), 0);
@@ -285,12 +287,32 @@ TEST_F(DatabaseUnreadable, AReloadThatCannotReadTheRecordShowsNothingOfAnother)
             boxes.clear();
             w.save()->click();
             ExpectNameWithEmptyBoxes(w, "Mine",
-                                     {"\"Mine\" could not be read", "named \"Mine\"",
+                                     {"\"Mine\" was added to the " + w.kind + " Database.",
+                                      "\"Mine\" could not be read", "named \"Mine\"",
                                       "The list shows the names the database holds now."});
             EXPECT_GE(w.names()->findText("Mine (renamed)"), 0);
             w.cancel()->click();
         });
         ASSERT_TRUE(Sql(path, "DROP TRIGGER renamed"));
+
+        // Deleted from the database; the table's first record, which the
+        // reload shows, is damaged.
+        ASSERT_TRUE(DamageRecord(path, w.table, w.nameField, w.first));
+        Open(w, [&] {
+            Pick(w, "Mine (renamed)");
+            WhenModalOpens([&] {
+                answers.push_back(vbOK);
+                w.confirmationOk()->click();
+            });
+            boxes.clear();
+            w.del()->click();
+            ExpectNameWithEmptyBoxes(w, w.first,
+                                     {"\"Mine (renamed)\" was deleted from the " + w.kind + " Database.",
+                                      "\"" + w.first.toStdString() + "\" could not be read", "malformed",
+                                      "The list shows the names the database holds now."});
+            EXPECT_EQ(w.names()->findText("Mine (renamed)"), -1);
+            w.cancel()->click();
+        });
         EXPECT_EQ(Model().MolarMass, -1.0f) << "nothing of emptied boxes reaches the model";
         EXPECT_EQ(Model().VapourPressure, -1.0f);
         EXPECT_EQ(Model().WaterSolubility, -1.0f);
