@@ -13,6 +13,7 @@
 #include "platform/widgets/msgbox.h"
 #include "platform/pdf_text.h"
 #include "platform/files/process_start.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -112,11 +113,7 @@ TEST_F(DocumentPrinter, AnEarlierFileWhoseNameTakesTheWholeLimitIsReplaced)
     const QString name = QString(83, QChar(0x65E5)) + "ab.pdf";  // 83 * 3 + 2 + 4 bytes
     ASSERT_EQ(QFile::encodeName(name).size(), 255);
     pdf = folder.filePath(name);
-    {
-        QFile earlier(pdf);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("earlier document");
-    }
+    WriteAll(pdf, "earlier document");
     QTextDocument document;
     document.setPlainText("Alpha paragraph");
     EXPECT_EQ(PrintDocument(document, QTextDocumentFragment()), PrintOutcome::Printed);

@@ -15,26 +15,17 @@
 #include <unistd.h>
 
 #include "support/as_another_user.h"
+#include "support/file_bytes.h"
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
+// Every entry of a folder, hidden ones and links too, in name order: "a | b".
+std::string Entries(const QString& folder)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Every entry of a folder, hidden ones and links too.
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+        .join(" | ")
+        .toStdString();
 }
 
 mode_t PermissionsOf(const QString& path)
@@ -73,7 +64,7 @@ TEST_F(WholeFile, AFileWhoseNameTakesTheWholeLimitIsMadeAndReplaced)
             EXPECT_TRUE(outcome.ok) << outcome.error.toStdString() << " " << name.size() << " characters";
             EXPECT_EQ(ReadAll(path), content) << name.size() << " characters";
         }
-        EXPECT_EQ(Entries(folder.path()), QStringList{name});
+        EXPECT_EQ(Entries(folder.path()), name.toStdString());
         ASSERT_TRUE(QFile::remove(path));
     }
 }
@@ -89,9 +80,9 @@ TEST_F(WholeFile, ANameOverTheLimitIsRefusedWithTheSystemsReason)
         ASSERT_EQ(QFile::encodeName(name).size(), 256) << "the test's own count";
         const FileWriteOutcome outcome = WriteFileAtomically(inFolder(name), "content");
         EXPECT_FALSE(outcome.ok) << name.size() << " characters";
-        EXPECT_EQ(outcome.error, "File name too long") << name.size() << " characters";
+        EXPECT_EQ(outcome.error.toStdString(), "File name too long") << name.size() << " characters";
     }
-    EXPECT_EQ(Entries(folder.path()), QStringList{});
+    EXPECT_EQ(Entries(folder.path()), "");
 }
 
 // A folder at the path lets every step succeed up to the last: the rename of
@@ -107,10 +98,10 @@ TEST_F(WholeFile, ARenameTheSystemRefusesFailsWithItsReasonAndLeavesNothingBehin
     for (const QString& name : {longName, QStringLiteral("link.csv")}) {
         const FileWriteOutcome outcome = WriteFileAtomically(inFolder(name), "new content");
         EXPECT_FALSE(outcome.ok) << name.toStdString();
-        EXPECT_EQ(outcome.error, "Is a directory") << name.toStdString();
+        EXPECT_EQ(outcome.error.toStdString(), "Is a directory") << name.toStdString();
         EXPECT_EQ(ReadAll(inFolder(longName + "/earlier.csv")), "earlier content") << name.toStdString();
-        EXPECT_EQ(Entries(inFolder(longName)), QStringList{"earlier.csv"}) << name.toStdString();
-        EXPECT_EQ(Entries(folder.path()), (QStringList{longName, "link.csv"})) << name.toStdString();
+        EXPECT_EQ(Entries(inFolder(longName)), "earlier.csv") << name.toStdString();
+        EXPECT_EQ(Entries(folder.path()), longName.toStdString() + " | link.csv") << name.toStdString();
     }
 }
 
@@ -165,7 +156,7 @@ TEST_F(WholeFile, AReadOnlyFileIsReplacedOnlyForWhoMayWriteIt)
     };
     if (::geteuid() != 0) {
         EXPECT_EQ(refusedToTheOwner(), "");
-        EXPECT_EQ(Entries(folder.path()), QStringList{"Sim1.csv"});
+        EXPECT_EQ(Entries(folder.path()), "Sim1.csv");
         return;
     }
     constexpr uid_t Owner = 4721;
@@ -175,14 +166,14 @@ TEST_F(WholeFile, AReadOnlyFileIsReplacedOnlyForWhoMayWriteIt)
     const std::optional<std::string> fault = AsAnotherUser(Owner, OwnersGroup, refusedToTheOwner);
     if (fault) {
         EXPECT_EQ(*fault, "") << "as the file's owner";
-        EXPECT_EQ(Entries(folder.path()), QStringList{"Sim1.csv"});
+        EXPECT_EQ(Entries(folder.path()), "Sim1.csv");
     }
 
     const FileWriteOutcome outcome = WriteFileAtomically(path, "new content");
     EXPECT_TRUE(outcome.ok) << "as root: " << outcome.error.toStdString();
     EXPECT_EQ(ReadAll(path), "new content");
     EXPECT_EQ(PermissionsOf(path), mode_t(0444));
-    EXPECT_EQ(Entries(folder.path()), QStringList{"Sim1.csv"});
+    EXPECT_EQ(Entries(folder.path()), "Sim1.csv");
 }
 
 // A link stays a link, and the file it names (through other links, or not
@@ -210,7 +201,7 @@ TEST_F(WholeFile, ALinkStaysAndTheFileItNamesIsWritten)
         const QByteArray content = QByteArray("written through ") + c.link;
         const FileWriteOutcome outcome = WriteFileAtomically(inFolder(c.link), content);
         EXPECT_EQ(outcome.ok, c.written != nullptr) << c.link;
-        EXPECT_EQ(outcome.error, c.reason) << c.link;
+        EXPECT_EQ(outcome.error.toStdString(), c.reason) << c.link;
         if (c.written != nullptr) {
             EXPECT_EQ(ReadAll(inFolder(c.written)), content) << c.link;
         }
@@ -218,8 +209,7 @@ TEST_F(WholeFile, ALinkStaysAndTheFileItNamesIsWritten)
     for (const char* link : {"near.csv", "far.csv", "to-nowhere.csv", "loop-a", "loop-b"}) {
         EXPECT_TRUE(QFileInfo(inFolder(link)).isSymLink()) << link;
     }
-    EXPECT_EQ(Entries(folder.path()),
-              (QStringList{"far.csv", "loop-a", "loop-b", "made.csv", "near.csv", "real.csv", "to-nowhere.csv"}));
+    EXPECT_EQ(Entries(folder.path()), "far.csv | loop-a | loop-b | made.csv | near.csv | real.csv | to-nowhere.csv");
 }
 
 }  // namespace

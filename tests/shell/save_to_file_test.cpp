@@ -20,22 +20,10 @@
 #include "shell/save_dialog.h"
 #include "shell/shell_test_support.h"
 #include "shell/unwritable_folder.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class SaveToFile : public testing::Test {
 protected:
