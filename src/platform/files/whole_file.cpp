@@ -30,7 +30,7 @@ struct Target {
     int error = 0;                   // why the path cannot be followed
 };
 
-Target TargetOf(QByteArray path)
+Target FollowLinks(QByteArray path)
 {
     // As many links as the system follows in one path.
     constexpr int MaxLinks = 40;
@@ -153,7 +153,7 @@ int SyncToDisk(int fd)
 
 FileWriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    const Target target = TargetOf(QFile::encodeName(path));
+    const Target target = FollowLinks(QFile::encodeName(path));
     if (target.error != 0) {
         return Refused(target.error);
     }
