@@ -13,6 +13,7 @@
 #include "platform/widgets/msgbox.h"
 #include "platform/pdf_text.h"
 #include "platform/files/process_start.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -103,6 +104,22 @@ TEST_F(DocumentPrinter, FileThatCannotBeWrittenIsReported)
     EXPECT_EQ(PrintDocument(document, QTextDocumentFragment()), PrintOutcome::Failed);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].prompt.find(pdf.toStdString()), std::string::npos) << messages[0].prompt;
+}
+
+// A name as long as the system allows (255 bytes, "日" taking three): the
+// earlier file is replaced as any other, and nothing is left beside it.
+TEST_F(DocumentPrinter, AnEarlierFileWhoseNameTakesTheWholeLimitIsReplaced)
+{
+    const QString name = QString(83, QChar(0x65E5)) + "ab.pdf";  // 83 * 3 + 2 + 4 bytes
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    pdf = folder.filePath(name);
+    WriteAll(pdf, "earlier document");
+    QTextDocument document;
+    document.setPlainText("Alpha paragraph");
+    EXPECT_EQ(PrintDocument(document, QTextDocumentFragment()), PrintOutcome::Printed);
+    ASSERT_EQ(messages.size(), 1u) << "the replace question only";
+    EXPECT_TRUE(Words(PdfText(pdf)).contains("Alpha"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 // A file size limit (ulimit -f) that the PDF file outgrows: prepared as the

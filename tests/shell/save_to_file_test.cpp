@@ -20,22 +20,10 @@
 #include "shell/save_dialog.h"
 #include "shell/shell_test_support.h"
 #include "shell/unwritable_folder.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class SaveToFile : public testing::Test {
 protected:
@@ -190,6 +178,41 @@ TEST_F(SaveToFile, FailedSaveKeepsTheEarlierFileAndSaysWhy)
     EXPECT_NE(boxes[1].prompt.find("earlier.csv"), std::string::npos);
     EXPECT_EQ(boxes[1].style & 7, vbOKOnly);
     EXPECT_EQ(ReadAll(earlier), "earlier content");
+    EXPECT_EQ(Model().SaveFileCount, 3);
+    EXPECT_EQ(focus(), main->cmdFile);
+}
+
+// A name as long as the system allows (255 bytes, "é" taking two): the
+// earlier file is replaced as any other, and nothing is left beside it.
+TEST_F(SaveToFile, AnEarlierFileWhoseNameTakesTheWholeLimitIsReplaced)
+{
+    const QString name = QString(125, QChar(0xE9)) + "a.csv";  // 125 * 2 + 1 + 4 bytes
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    WriteAll(inFolder(name), "earlier content");
+    Model().SaveFileCount = 3;
+    answers = {vbOK};  // replace it
+    chooseInTurn({inFolder(name)});
+    main->cmdFile_Click();
+
+    ASSERT_EQ(boxes.size(), 1u) << "the replace question only";
+    EXPECT_TRUE(ReadAll(inFolder(name)).startsWith("Kesmo MODEL\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    EXPECT_EQ(Model().SaveFileCount, 4);
+}
+
+// One byte more, and the message says what the system says of the name.
+TEST_F(SaveToFile, ANameOverTheLimitIsRefusedWithTheSystemsReason)
+{
+    const QString name = QString(126, QChar(0xE9)) + ".csv";  // 126 * 2 + 4 bytes
+    ASSERT_EQ(QFile::encodeName(name).size(), 256);
+    Model().SaveFileCount = 3;
+    chooseInTurn({inFolder(name)});
+    main->cmdFile_Click();
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].prompt.find("\n\nFile name too long"), std::string::npos) << boxes[0].prompt;
+    EXPECT_EQ(boxes[0].prompt.find("Unknown error"), std::string::npos) << boxes[0].prompt;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     EXPECT_EQ(Model().SaveFileCount, 3);
     EXPECT_EQ(focus(), main->cmdFile);
 }

@@ -6,9 +6,16 @@
 
 struct FileWriteOutcome {
     bool ok = false;
-    QString error;  // why the write failed; empty on success
+    QString error;  // the system's reason the write failed ("File too large"); empty on success
 };
 
-// Writes the bytes to a temporary file beside the path and puts it in place
-// only once every byte is on disk, so a failure keeps any earlier file whole.
+// Writes the bytes to a temporary file of a short name of its own in the
+// target's folder, puts them on disk, and renames it over the target, so a
+// failure at any step keeps any earlier file whole and leaves no temporary
+// file behind. The target's name may be as long as the system allows.
+// A symbolic link stays and the file it names is written. A new file gets
+// the usual permissions (0666 less the umask); a file replaced keeps its
+// own. A file this user may not write, a name too long, a folder, a full
+// disk or a file size limit fail with the reason of the system call that
+// refused.
 FileWriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes);
