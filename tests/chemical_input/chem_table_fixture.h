@@ -154,9 +154,14 @@ public:
 private:
     void Insert(QSqlDatabase& db, const Row& row) const
     {
-        QStringList names = {"ChemName", "Type"};
-        QStringList marks = {"?", "?"};
-        QVariantList values = {row.name, row.type};
+        QStringList names = {"ChemName"};
+        QStringList marks = {"?"};
+        QVariantList values = {row.name};
+        if (columns_.contains(QStringLiteral("Type"))) {
+            names << QStringLiteral("Type");
+            marks << QStringLiteral("?");
+            values << row.type;
+        }
         for (const auto& [field, value] : row.values) {
             if (columns_.contains(field)) {
                 names << QStringLiteral("\"%1\"").arg(field);

@@ -122,6 +122,22 @@ TEST_F(ChemWindow, ARecordThatCannotBeShownWholeShowsEmptyBoxesAndSaysSo)
     EXPECT_EQ(w.txtChemT1Data[0]->text(), "1780");
 }
 
+// A table without a type field holds no chemical the program can read: the
+// field is named, as every missing field is, and no type is made up.
+TEST_F(ChemWindow, ATableWithoutATypeFieldNamesTheField)
+{
+    UseTable({Type1("Benzene")}, {"Type"});
+    answers.push_back(vbOK);
+    frmChemProp& w = ShownWindow();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Chemical Database");
+    EXPECT_NE(boxes[0].prompt.find("\"Benzene\" could not be read"), std::string::npos) << boxes[0].prompt;
+    EXPECT_NE(boxes[0].prompt.find("The table has no field \"Type\"."), std::string::npos) << boxes[0].prompt;
+    EXPECT_EQ(boxes[0].prompt.find("holds no type"), std::string::npos) << boxes[0].prompt;
+    EXPECT_EQ(w.Label4->text(), "");
+    EXPECT_EQ(w.Text1->text(), "");
+}
+
 // A record the file cannot give back is a damaged database, not a chemical
 // lacking values: the user hears SQLite's reason, and Save and Delete stop
 // rather than take the unread record for an identical one.

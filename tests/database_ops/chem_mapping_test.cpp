@@ -263,22 +263,28 @@ TEST_F(ChemMapping, TheConfirmationShowsEachValueInItsOwnLabelFromEitherSource)
     }
 }
 
-// A stored chemical of a type the program does not know, deleted from the
-// database: no frame of any type stands where its values would, and the
-// dialog says, as the chemical window does, that its type is none the
-// program knows.
+// A stored chemical of a type the program does not know, shown as stored:
+// Delete takes it for unchanged and goes straight to the deletion, where no
+// frame of any type stands where its values would and the dialog says, as
+// the chemical window does, that its type is none the program knows; OK
+// says so too, not that a type option must be chosen.
 class UnknownTypeDeletion : public DbTest {};
 
-TEST_F(UnknownTypeDeletion, ShowsNoFrameAndSaysTheTypeIsUnknown)
+TEST_F(UnknownTypeDeletion, AnUnchangedRecordGoesStraightToTheDeletionAndOkNamesItsType)
 {
-    UseTable({Type1("Benzene"), {"Four", "4", {{"MW", 10}, {"PropertyTemp", 20}}}, {"Untyped", "", {{"MW", 12}}}});
+    UseTable({Type1("Benzene"),
+              {"Four", "4", {{"MW", 10}, {"PropertyTemp", 20}}},
+              {"Untyped", "", {{"MW", 12}, {"PropertyTemp", 20}}}});
     frmChemProp& w = ShownWindow();
     const struct {
         const char* name;
         const char* said;
+        const char* okSays;
     } cases[] = {
-        {"Four", "The stored chemical is of type \"4\", and this program knows only types 1, 2 and 3."},
-        {"Untyped", "The stored chemical holds no type, and this program knows only types 1, 2 and 3."},
+        {"Four", "The stored chemical is of type \"4\", and this program knows only types 1, 2 and 3.",
+         "The stored chemical \"Four\" is of type \"4\""},
+        {"Untyped", "The stored chemical holds no type, and this program knows only types 1, 2 and 3.",
+         "The stored chemical \"Untyped\" holds no type"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,19 +292,26 @@ TEST_F(UnknownTypeDeletion, ShowsNoFrameAndSaysTheTypeIsUnknown)
         answers.push_back(vbOK);  // the window's own word on the type
         Pick(w, QString::fromLatin1(c.name));
         bool shown = false;
-        InMessageDialog(
-            w.cmdDBDel, [](frmDBMessage& d) { d.cmdDBMess1->click(); },
-            [&](frmDatabaseOp& d) {
-                shown = true;
-                EXPECT_EQ(Model().DbOpMode, "DELETE_DB");
-                for (const QWidget* frame : {d.Frame2, d.Frame3, d.Frame4, d.fmHLtype1, d.fmHLtype23}) {
-                    EXPECT_FALSE(frame->isVisible()) << frame->objectName().toStdString();
-                }
-                EXPECT_TRUE(d.lblUnknownType->isVisible());
-                EXPECT_EQ(d.lblUnknownType->text().toStdString(), c.said);
-                d.cmdDB_Canc->click();
-            });
+        InConfirmation(w.cmdDBDel, [&](frmDatabaseOp& d) {
+            shown = true;
+            EXPECT_EQ(Model().DbOpMode, "DELETE_DB");
+            for (const QWidget* frame : {d.Frame2, d.Frame3, d.Frame4, d.fmHLtype1, d.fmHLtype23}) {
+                EXPECT_FALSE(frame->isVisible()) << frame->objectName().toStdString();
+            }
+            EXPECT_TRUE(d.lblUnknownType->isVisible());
+            EXPECT_EQ(d.lblUnknownType->text().toStdString(), c.said);
+            d.cmdDB_Canc->click();
+        });
         EXPECT_TRUE(shown);
+
+        boxes.clear();
+        answers.push_back(vbOK);
+        w.cmdCPOK->click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Unknown Chemical Type");
+        EXPECT_NE(boxes[0].prompt.find(c.okSays), std::string::npos) << boxes[0].prompt;
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(Model().ChemName, "");
     }
 }
 
