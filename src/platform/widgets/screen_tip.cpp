@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text/fit_lines.h"
 
@@ -52,7 +53,7 @@ qreal TipHeight(const QStringList& lines, int around)
     document.setDefaultFont(QToolTip::font());
     document.setDocumentMargin(0);
     document.setHtml(AsTyped(lines));
-    return document.size().height() + around;
+    return std::ceil(document.size().height()) + around;
 }
 
 class TipShower : public QObject {
