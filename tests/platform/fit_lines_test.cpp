@@ -129,4 +129,30 @@ TEST(FitTwoParts, GivesEachPartALineOfItsOwnWhenTheWholeDoesNotFit)
     EXPECT_EQ(fitted.lines[1].toStdString(), environment.toStdString());
 }
 
+// Lines taller than their room: the first and the last stay, "…" between
+// them, the end given one line fewer than the start where they cannot share
+// alike. Here every line stands 10 px and the box round them 5 px.
+TEST(WithinHeight, KeepsTheFirstAndTheLastLinesThatFitAndAnEllipsisBetween)
+{
+    QStringList lines;
+    for (int i = 1; i <= 10; ++i) lines << QString::number(i);
+    const auto height = [](const QStringList& shown) { return 10.0 * qreal(shown.size()) + 5; };
+    const struct {
+        qreal room;
+        const char* shown;
+    } cases[] = {
+        {105, "1|2|3|4|5|6|7|8|9|10"},
+        {104, "1|2|3|4|\u2026|7|8|9|10"},
+        {55, "1|2|\u2026|9|10"},
+        {45, "1|2|\u2026|10"},
+        {25, "1|\u2026"},
+        {15, "\u2026"},
+        {3, "\u2026"},  // nothing fits: one line at least
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithinHeight(lines, c.room, height).join(QLatin1Char('|')).toStdString(), c.shown)
+            << "in " << c.room << " px";
+    }
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // Every tip shows its whole text within the screen, as typed: on one line
 // where the screen allows, else on several, a word wider than a line broken
-// inside; a text that looks like markup shows as typed.
+// inside; a text that looks like markup shows as typed. A text taller than
+// the screen shows its start and its end, the tip starting on the screen.
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
@@ -94,6 +96,56 @@ TEST_F(ScreenTip, ShowsItsWholeTextWithinTheScreenAsTyped)
         const QLabel* tip = shown_whole::ShownTip();
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(shown_whole::LabelLines(*tip).size() == 1, c.oneLine);
+    }
+}
+
+// Narrower than the screen, but wider than the screen less the margins that
+// the tip puts either side of its text: on one line, the tip would pass the
+// edge of the screen.
+QString NearlyTheScreen(const QWidget& window)
+{
+    const QFontMetricsF metrics(QToolTip::font());
+    const int margin = 1 + window.style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, &window);
+    const qreal wide = window.screen()->availableGeometry().width() - 2 * margin;
+    QString text = MostOfTheScreen(window);
+    while (metrics.horizontalAdvance(text) <= wide) text += QLatin1Char('i');
+    return text;
+}
+
+TEST_F(ScreenTip, ATextNearlyAsWideAsTheScreenIsBrokenIntoLines)
+{
+    const QString text = NearlyTheScreen(window);
+    ASSERT_LT(QFontMetricsF(QToolTip::font()).horizontalAdvance(text), window.screen()->availableGeometry().width());
+    ShowTip(label->mapToGlobal(label->rect().center()), text, label);
+    EXPECT_TRUE(shown_whole::TipShowsWhole(text));
+    const QLabel* tip = shown_whole::ShownTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_GT(shown_whole::LabelLines(*tip).size(), 1u);
+}
+
+// Taller than any screen the tests run on: a name of 6,000 letters without a
+// blank, and a list of 400 short lines; the pointer near the top of the
+// screen and near its bottom.
+TEST_F(ScreenTip, ATipTallerThanTheScreenShowsTheStartAndTheEndOfItsTextOnTheScreen)
+{
+    QString list;
+    for (int i = 1; i <= 400; ++i) list += QStringLiteral("Record %1 could not be read.\n").arg(i);
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"a 6,000-character name without blanks", LongText("HEXABROMODIBENZOPDIOXIN", 6000)},
+        {"400 short lines", list + QStringLiteral("Check the database file.")},
+    };
+    const QRect screen = window.screen()->availableGeometry();
+    const QPoint pointers[] = {screen.topLeft() + QPoint(20, 5), screen.bottomLeft() + QPoint(20, -5)};
+    for (const auto& c : cases) {
+        for (const QPoint& at : pointers) {
+            SCOPED_TRACE(std::string(c.what) + ", the pointer at " + std::to_string(at.y()));
+            ShowTip(at, c.text, label);
+            EXPECT_TRUE(shown_whole::TipShowsStartAndEnd(c.text));
+            QToolTip::hideText();
+        }
     }
 }
 

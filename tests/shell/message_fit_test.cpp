@@ -1,5 +1,6 @@
 // Messages that quote a name or a path without blanks, longer than a line:
-// each box shows its whole text within the screen.
+// each box shows its whole text within the screen; one taller than the screen
+// shows the start and the end of its text, and its button, on the screen.
 #include <QDir>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -69,6 +70,30 @@ TEST_F(MessageFit, AMessageQuotingALongNameOrPathShowsWholeWithinTheScreen)
         Unload<frmChemProp>();
         EXPECT_TRUE(judged);
     }
+}
+
+TEST_F(MessageFit, AMessageQuotingANameTallerThanTheScreenShowsItsStartItsEndAndItsButton)
+{
+    const std::string name = Repeated("HEXABROMODIBENZOPDIOXIN", 6000);
+    UseTable({{QString::fromStdString(name), "4", {{"MW", 10}, {"PropertyTemp", 20}}}});
+    answers.push_back(vbOK);
+    ShownWindow();
+    Unload<frmChemProp>();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string prompt = boxes[0].prompt;
+    EXPECT_NE(prompt.find(name + "\" is of type"), std::string::npos) << "the name is written whole";
+    ShowRealMessageBoxes();
+    bool judged = false;
+    WhenModalOpens([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(shown_whole::MessageShowsStartAndEnd(*box, prompt));
+        judged = true;
+        box->accept();
+    });
+    ShownWindow();
+    Unload<frmChemProp>();
+    EXPECT_TRUE(judged);
 }
 
 }  // namespace

@@ -111,4 +111,21 @@ TEST_F(TipFit, TheChemicalNameBoxShowsItsTipWholeWithinTheScreen)
     }
 }
 
+TEST_F(TipFit, TheTipOfANameTallerThanTheScreenShowsItsStartAndItsEndOnTheScreen)
+{
+    const QString name = QString::fromStdString(Repeated("HEXABROMODIBENZOPDIOXIN", 6000));
+    UseTable({chem_fixture::Type1(name)});
+    frmChemProp& w = ShownWindow();
+    ASSERT_EQ(w.cboChemName->currentText(), name);
+    w.cmdCPOK->setFocus();
+    QLineEdit* box = w.cboChemName->lineEdit();
+    (void)w.grab();
+    ASSERT_EQ(box->toolTip(), name);
+    const QPoint middle = box->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, middle, box->mapToGlobal(middle));
+    QApplication::sendEvent(box, &ask);
+    EXPECT_TRUE(shown_whole::TipShowsStartAndEnd(name));
+    QToolTip::hideText();
+}
+
 }  // namespace

@@ -71,6 +71,34 @@ QStringList WrapWithin(const QString& text, const QFontMetricsF& metrics, qreal 
     return lines;
 }
 
+QStringList WithoutMiddleLines(const QStringList& lines, qsizetype maxLines)
+{
+    maxLines = std::max<qsizetype>(maxLines, 1);
+    if (lines.size() <= maxLines) return lines;
+    const qsizetype last = (maxLines - 1) / 2;
+    const qsizetype first = maxLines - 1 - last;
+    return lines.mid(0, first) + QStringList{QString(QChar(0x2026))} + lines.mid(lines.size() - last);
+}
+
+QStringList WithinHeight(const QStringList& lines, qreal height,
+                         const std::function<qreal(const QStringList&)>& heightOf)
+{
+    if (heightOf(lines) <= height) return lines;
+    // Fewer lines never stand taller: halve the span between what fits and
+    // what does not.
+    qsizetype fits = 1;
+    qsizetype tooMany = lines.size();
+    while (tooMany - fits > 1) {
+        const qsizetype tried = (fits + tooMany) / 2;
+        if (heightOf(WithoutMiddleLines(lines, tried)) <= height) {
+            fits = tried;
+        } else {
+            tooMany = tried;
+        }
+    }
+    return WithoutMiddleLines(lines, fits);
+}
+
 FittedLines FitAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width, int maxLines)
 {
     const QStringList wrapped = WrapAtBlanks(text, metrics, width);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QFontMetricsF;
 
@@ -23,6 +24,17 @@ QStringList WrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qrea
 // broken at blanks as WrapAtBlanks breaks them, and a word wider than width
 // broken between two of its letters, as many on each line as fit.
 QStringList WrapWithin(const QString& text, const QFontMetricsF& metrics, qreal width);
+
+// At most maxLines of lines (one at least): where there are more, the first
+// ones and the last ones, with a line "…" between them for those left out,
+// so that a text is read from its start and to its end (a message says last
+// what to do).
+QStringList WithoutMiddleLines(const QStringList& lines, qsizetype maxLines);
+
+// The most of lines, kept as WithoutMiddleLines keeps them, that stand no
+// taller than height as heightOf measures them; one line at least.
+QStringList WithinHeight(const QStringList& lines, qreal height,
+                         const std::function<qreal(const QStringList&)>& heightOf);
 
 struct FittedLines {
     QStringList lines;

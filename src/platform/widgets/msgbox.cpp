@@ -13,10 +13,17 @@
 #include "platform/widgets/modal_owner.h"
 
 namespace {
-// The text in lines that the box shows whole within the screen: no wider
-// than a message box keeps its text (half the screen, at most 500 px, as the
-// toolkit's boxes), broken at blanks, and inside a word wider than a line
-// (a name or a path without blanks), which the box would cut.
+// The title bar and frame that the window manager puts round a box, which
+// the box does not know of: about 30 px on common desktops, and room for
+// larger ones.
+constexpr int TitleBarRoom = 64;
+
+// The text in lines that the box shows within the screen. No wider than a
+// message box keeps its text (half the screen, at most 500 px, as the
+// toolkit's boxes), broken at blanks, and inside a word wider than a line (a
+// name or a path without blanks), which the box would cut. No more lines
+// than leave the whole box, its buttons too, on the screen: the start and
+// the end of a longer text, and "…" between them.
 QString InLinesOfTheBox(QMessageBox& box, const QString& text)
 {
     const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -27,9 +34,14 @@ QString InLinesOfTheBox(QMessageBox& box, const QString& text)
     box.layout()->activate();
     const int beside = box.width() - label->width();
     const QFontMetricsF metrics(label->font());
-    const int screen = box.screen()->availableGeometry().width();
-    const qreal width = std::max<qreal>(std::min(screen / 2, 500) - beside, 10 * metrics.averageCharWidth());
-    return WrapWithin(text, metrics, width).join(QLatin1Char('\n'));
+    const QRect screen = box.screen()->availableGeometry();
+    const qreal width = std::max<qreal>(std::min(screen.width() / 2, 500) - beside, 10 * metrics.averageCharWidth());
+    const auto boxHeight = [&box](const QStringList& lines) {
+        box.setText(lines.join(QLatin1Char('\n')));
+        return qreal(box.layout()->totalMinimumSize().height());
+    };
+    return WithinHeight(WrapWithin(text, metrics, width), screen.height() - TitleBarRoom, boxHeight)
+        .join(QLatin1Char('\n'));
 }
 
 MsgBoxResponder& responder()

@@ -31,6 +31,8 @@ using MsgBoxResponder = std::function<int(const MsgBoxCall&)>;
 
 // Shows the box modally over the active window and returns the button code;
 // the pointer is the default arrow while it asks, whatever work is under way.
+// A prompt of more lines than the screen holds shows its first and its last
+// lines, and "…" between them.
 int MsgBox(const std::string& prompt, int style, const std::string& title);
 
 // While a responder is installed, MsgBox shows nothing and returns its answer.

@@ -6,9 +6,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text/fit_lines.h"
 
@@ -43,6 +45,17 @@ QString AsTyped(const QStringList& lines)
            QStringLiteral("</p>");
 }
 
+// How tall the tip stands with lines: laid out as the tip lays out its
+// markup, and what it puts round them.
+qreal TipHeight(const QStringList& lines, int around)
+{
+    QTextDocument document;
+    document.setDefaultFont(QToolTip::font());
+    document.setDocumentMargin(0);
+    document.setHtml(AsTyped(lines));
+    return std::ceil(document.size().height()) + around;
+}
+
 class TipShower : public QObject {
 public:
     using QObject::QObject;
@@ -67,8 +80,13 @@ void ShowTip(const QPoint& at, const QString& text, QWidget* widget)
     }
     const QScreen* screen = QGuiApplication::screenAt(at);
     if (screen == nullptr) screen = widget != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
-    const qreal room = screen->availableGeometry().width() - AroundTipText(widget);
-    QToolTip::showText(at, AsTyped(TipLines(text, QFontMetricsF(QToolTip::font()), room)), widget);
+    // The toolkit moves a tip that would reach past the bottom of the screen
+    // up, and a tip taller than the screen past its top.
+    const QRect room = screen->availableGeometry();
+    const int around = AroundTipText(widget);
+    const QStringList lines = TipLines(text, QFontMetricsF(QToolTip::font()), room.width() - around);
+    const auto tipHeight = [around](const QStringList& shown) { return TipHeight(shown, around); };
+    QToolTip::showText(at, AsTyped(WithinHeight(lines, room.height(), tipHeight)), widget);
 }
 
 void FitTipsToScreen()
