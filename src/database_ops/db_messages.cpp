@@ -24,9 +24,7 @@ std::string Reason(const QString& reason)
 {
     return reason.isEmpty() ? std::string() : "\r\n\r\n" + reason.toStdString();
 }
-}  // namespace
 
-namespace {
 std::string NamesShown(NamesListed list)
 {
     switch (list) {

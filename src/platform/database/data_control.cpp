@@ -408,11 +408,14 @@ bool DataControl::Refresh()
     return ReadTable();
 }
 
-bool DataControl::ReadDataVersion(qint64& version) const
+bool DataControl::ReadDataVersion(qint64& version, QString* failure) const
 {
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) {
-        return Fail(ReadFailure(QStringLiteral("The table \"%1\" cannot be read.").arg(tableName_), query));
+        if (failure != nullptr) {
+            *failure = ReadFailure(QStringLiteral("The table \"%1\" cannot be read.").arg(tableName_), query);
+        }
+        return false;
     }
     version = query.value(0).toLongLong();
     return true;
@@ -427,8 +430,12 @@ bool DataControl::TableUnchanged(bool& unreadable) const
         return false;
     }
     qint64 version = 0;
-    unreadable = !ReadDataVersion(version);
-    return !unreadable && version == tableVersion_;
+    QString failure;
+    unreadable = !ReadDataVersion(version, &failure);
+    if (unreadable) {
+        return Fail(failure);
+    }
+    return version == tableVersion_;
 }
 
 bool DataControl::RereadAt(qint64 rowId, int fallbackPosition)

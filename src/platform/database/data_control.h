@@ -159,7 +159,9 @@ private:
     bool ReadyToWrite();
     bool Fail(const QString& message) const;
     bool ReadTable();
-    bool ReadDataVersion(qint64& version) const;
+    // False, with SQLite's reason in `failure` when asked, when the file
+    // cannot be asked.
+    bool ReadDataVersion(qint64& version, QString* failure = nullptr) const;
     // False when the table may have changed; `unreadable` when the file
     // could not even be asked (LastError says why).
     bool TableUnchanged(bool& unreadable) const;
