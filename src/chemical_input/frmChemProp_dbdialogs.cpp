@@ -83,10 +83,8 @@ void frmChemProp::ReloadAfterDatabaseOp(const DbOpOutcome& outcome)
     ModelState& m = Model();
     cboChemName->clear();
     cboChemName->setEditText(QString());
-    cursor.SetDatabaseName(QString::fromStdString(m.DatabasePath));
-    cursor.SetRecordSource(QString::fromLatin1(ChemicalsTable));
     const QString shown = outcome.showsName() ? outcome.name : QString();
-    namesUnread_ = !cursor.Refresh();
+    namesUnread_ = !BindChemicalTable(cursor);
     if (namesUnread_) {
         ShowNameNotLoaded(shown, cursor.LastError(), NamesListed::None, WhatWasDone(ChemicalRecordKind, outcome));
         return;

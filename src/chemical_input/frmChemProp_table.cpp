@@ -15,6 +15,7 @@
 #include "platform/widgets/msgbox.h"
 #include "platform/widgets/record_name_box.h"
 #include "records/chem_fields.h"
+#include "records/chemical_record.h"
 
 #include "chemical_input/name_list.h"
 
@@ -46,9 +47,7 @@ void frmChemProp::Form_Load()
     ShowUnitCaptions();
     HourglassGuard hourglass;
 
-    dbL3->SetDatabaseName(QString::fromStdString(m.DatabasePath));
-    dbL3->SetRecordSource(QString::fromLatin1(ChemicalsTable));
-    namesUnread_ = !dbL3->Refresh();
+    namesUnread_ = !BindChemicalTable(*dbL3);
     loadShowedNoRecord_ = namesUnread_;
     if (namesUnread_) {
         hourglass.release();
@@ -67,9 +66,7 @@ void frmChemProp::ReadTableAtOpening()
 {
     ModelState& m = Model();
     HourglassGuard hourglass;
-    dbL3->SetDatabaseName(QString::fromStdString(m.DatabasePath));
-    dbL3->SetRecordSource(QString::fromLatin1(ChemicalsTable));
-    if (!dbL3->Refresh()) {
+    if (!BindChemicalTable(*dbL3)) {
         namesUnread_ = true;
         hourglass.release();
         ReportDatabaseNotOpened(ChemicalRecordKind, QString::fromStdString(m.DatabasePath), dbL3->LastError(),

@@ -17,9 +17,7 @@ namespace {
 // Binds the cursor, takes the write lock and reads the table under it.
 bool Begin(DataControl& cursor)
 {
-    cursor.SetDatabaseName(QString::fromStdString(Model().DatabasePath));
-    cursor.SetRecordSource(QString::fromLatin1(ChemicalsTable));
-    return cursor.Refresh() && cursor.BeginTrans() && cursor.Refresh();
+    return BindChemicalTable(cursor) && cursor.BeginTrans() && cursor.Refresh();
 }
 
 // Opens the transaction and finds the record again under it; false, after

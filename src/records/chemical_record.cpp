@@ -1,5 +1,6 @@
 #include "records/chemical_record.h"
 
+#include "model/model.h"
 #include "numtext/number_text.h"
 #include "platform/database/data_control.h"
 #include "records/chem_fields.h"
@@ -92,4 +93,11 @@ std::optional<ChemicalRecord> ReadChemicalRecord(const DataControl& cursor)
         record.fields.emplace_back(field, text(field));
     }
     return record;
+}
+
+bool BindChemicalTable(DataControl& cursor)
+{
+    cursor.SetDatabaseName(QString::fromStdString(Model().DatabasePath));
+    cursor.SetRecordSource(QString::fromLatin1(ChemicalsTable));
+    return cursor.Refresh();
 }

@@ -49,3 +49,7 @@ std::vector<std::pair<QString, QVariant>> StoredChemicalFields(const ChemicalRec
 // when there is no current record, it cannot be read, or the table has no
 // type field (the cursor's LastError says why).
 std::optional<ChemicalRecord> ReadChemicalRecord(const DataControl& cursor);
+
+// Binds the cursor to the chemical table of the program's database and reads
+// it (Refresh).
+bool BindChemicalTable(DataControl& cursor);
