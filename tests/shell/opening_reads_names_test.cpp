@@ -102,43 +102,47 @@ TEST_F(OpeningReadsNames, EveryOpeningListsWhatTheFileHoldsNow)
 }
 
 // An opening that cannot read the file says so every time: the list stays as
-// it was read before, the entries as they were.
-TEST_F(OpeningReadsNames, AnOpeningThatCannotReadTheFileSaysSoAndKeepsTheList)
+// it was read before, the entries as they were. Each opening waits out
+// SQLite's wait, so each window is a test of its own.
+class OpeningLocked : public OpeningReadsNames, public testing::WithParamInterface<int> {};
+
+TEST_P(OpeningLocked, SaysSoEveryTimeAndKeepsTheList)
 {
-    for (int index : {0, 1}) {
-        const InputWindow& w = Windows(index);
-        SCOPED_TRACE(w.kind);
-        QStringList shipped;
-        Open(w, [&] {
-            shipped = Listed(w);
-            w.cancel()->click();
-        });
-        std::optional<ExclusiveLock> lock(std::in_place, path);
-        for (int opening = 1; opening <= 2; ++opening) {
-            SCOPED_TRACE("opening " + std::to_string(opening));
-            boxes.clear();
-            answers.push_back(vbOK);
-            Open(w, [&] {
-                ASSERT_EQ(boxes.size(), 1u);
-                EXPECT_EQ(boxes[0].title, w.kind + " Database");
-                for (const char* part : {"could not be opened", "The list shows the names as they were read before.",
-                                         "SQLite reports: database is locked."}) {
-                    EXPECT_NE(boxes[0].prompt.find(part), std::string::npos) << boxes[0].prompt;
-                }
-                EXPECT_EQ(Listed(w), shipped);
-                EXPECT_EQ(w.names()->currentText(), w.first);
-                EXPECT_EQ(w.shows(), w.firstShows);
-                w.cancel()->click();
-            });
-        }
-        lock.reset();
+    const InputWindow& w = Windows(GetParam());
+    QStringList shipped;
+    Open(w, [&] {
+        shipped = Listed(w);
+        w.cancel()->click();
+    });
+    ASSERT_FALSE(shipped.isEmpty());
+    std::optional<ExclusiveLock> lock(std::in_place, path);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
         boxes.clear();
+        answers.push_back(vbOK);
         Open(w, [&] {
-            EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].prompt);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, w.kind + " Database");
+            for (const char* part : {"could not be opened", "The list shows the names as they were read before.",
+                                     "SQLite reports: database is locked."}) {
+                EXPECT_NE(boxes[0].prompt.find(part), std::string::npos) << boxes[0].prompt;
+            }
+            EXPECT_EQ(Listed(w), shipped);
+            EXPECT_EQ(w.names()->currentText(), w.first);
+            EXPECT_EQ(w.shows(), w.firstShows);
             w.cancel()->click();
         });
     }
+    lock.reset();
+    boxes.clear();
+    Open(w, [&] {
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].prompt);
+        w.cancel()->click();
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, OpeningLocked, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) { return info.param == 0 ? "Chemical" : "Environment"; });
 
 // A window whose loading could read nothing, cancelled and opened again
 // while the file still cannot be read, shows nothing of any record: no type

@@ -84,10 +84,19 @@ std::vector<char32_t> SingletonsIntoLatin1()
     return found;
 }
 
-TEST(Latin1AgainstNfc, EveryCharacterAlone)
+// Every code point, in spans of their own so that each runs apart.
+struct CodeSpan {
+    const char* name;
+    char32_t first;
+    char32_t last;
+};
+
+class Latin1AgainstNfcAlone : public testing::TestWithParam<CodeSpan> {};
+
+TEST_P(Latin1AgainstNfcAlone, EveryCharacterAlone)
 {
     AgainstTheJudge judge;
-    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    for (char32_t c = GetParam().first; c <= GetParam().last; ++c) {
         if (IsSurrogate(c)) continue;
         const std::u32string alone{c};
         // NFC spells a few characters outside the Latin letters as two or
@@ -103,6 +112,13 @@ TEST(Latin1AgainstNfc, EveryCharacterAlone)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(CodeSpans, Latin1AgainstNfcAlone,
+                         testing::Values(CodeSpan{"U0000_U7FFF", 0, 0x7FFF}, CodeSpan{"U8000_UFFFF", 0x8000, 0xFFFF},
+                                         CodeSpan{"U10000_U3FFFF", 0x10000, 0x3FFFF},
+                                         CodeSpan{"U40000_U9FFFF", 0x40000, 0x9FFFF},
+                                         CodeSpan{"UA0000_U10FFFF", 0xA0000, 0x10FFFF}),
+                         [](const testing::TestParamInfo<CodeSpan>& info) { return std::string(info.param.name); });
+
 // Every Latin-1 character, and every character that stands for one, with
 // one and with two combining marks after it: the marks composing in turn,
 // in canonical order, blocking one another by their classes.
@@ -110,7 +126,11 @@ TEST(Latin1AgainstNfc, LettersWithOneOrTwoMarks)
 {
     std::vector<char32_t> bases;
     for (char32_t c = 0; c <= 0xFF; ++c) bases.push_back(c);
-    for (const char32_t c : SingletonsIntoLatin1()) bases.push_back(c);
+    const std::vector<char32_t> singletons = SingletonsIntoLatin1();
+    // The judge finds at least the Angstrom and the Kelvin signs.
+    ASSERT_NE(std::find(singletons.begin(), singletons.end(), U'\u212B'), singletons.end());
+    ASSERT_NE(std::find(singletons.begin(), singletons.end(), U'\u212A'), singletons.end());
+    bases.insert(bases.end(), singletons.begin(), singletons.end());
     AgainstTheJudge judge;
     std::set<char32_t> composingBases;
     std::set<char32_t> composingMarks;
@@ -126,6 +146,7 @@ TEST(Latin1AgainstNfc, LettersWithOneOrTwoMarks)
     // Two marks: on the bases that take a mark and on one that takes none
     // (a digit), the marks that compose and, of every combining class, one
     // that composes with nothing.
+    ASSERT_FALSE(composingMarks.empty()) << "the judge composes no letter with a mark";
     std::set<char32_t> twoMarkBases = composingBases;
     twoMarkBases.insert(U'1');
     std::set<char32_t> marks = composingMarks;
